@@ -40,7 +40,8 @@ public:
         : ZModflowPackage(parts, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                           std::numeric_limits<double>::max(), 1)
     {
-        key = m_qsObjectType = QStringLiteral("MDT_HK");
+        m_qsObjectType = QStringLiteral("MDT_HK");
+        setKey(m_qsObjectType);
     }
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return true; }
@@ -209,7 +210,7 @@ void RasterImportAgainstBareBaseline(benchmark::State& state)
     std::vector<double> x, y, v, cells;
     bool complete = true;
     auto program = [&] {
-        s.array->currentValues = QVector<double>(gridSide * gridSide, 0.0).toList();
+        s.array->setCurrentValues(QVector<double>(gridSide * gridSide, 0.0).toList());
         DataImportRequest request;
         request.fileName = s.rasterFile;
         request.format = ArrayExchange::AsciiRaster;
@@ -218,8 +219,8 @@ void RasterImportAgainstBareBaseline(benchmark::State& state)
         request.radius = s.radius;
         request.replacement = 0.01;
         request.area = QStringLiteral("all");
-        complete = s.array->importScatteredData(request, s.array->key) && complete;
-        benchmark::DoNotOptimize(s.array->currentValues.constFirst());
+        complete = s.array->importScatteredData(request, s.array->key()) && complete;
+        benchmark::DoNotOptimize(s.array->currentValues().constFirst());
     };
     auto bare = [&] {
         complete = readBareRaster(s.rasterFile, x, y, v) && complete;
@@ -228,7 +229,7 @@ void RasterImportAgainstBareBaseline(benchmark::State& state)
     };
     program();
     bare();
-    if (!complete || !sameCells(s.array->currentValues, cells)) {
+    if (!complete || !sameCells(s.array->currentValues(), cells)) {
         state.SkipWithError("the program's cell values differ from the bare loop's");
         return;
     }

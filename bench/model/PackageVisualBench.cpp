@@ -40,15 +40,17 @@ struct ArealPackage : BenchGrid
     explicit ArealPackage(bool checkerboard) : BenchGrid(kGridSide, 10.0)
     {
         package = std::make_unique<ZModflowDummyPackage>(model.packageParts(), XEnum::MDT_RCH);
-        package->displayCells.reserve(kGridSide * kGridSide);
+        QList<ModflowCell> cells;
+        cells.reserve(kGridSide * kGridSide);
         for (int row = 0; row < kGridSide; ++row)
             for (int column = 0; column < kGridSide; ++column) {
                 ModflowCell cell;
                 cell.Column = column;
                 cell.Row = row;
                 cell.values[0] = checkerboard && (row + column) % 2 ? -1.0 : 1.0;
-                package->displayCells.append(cell);
+                cells.append(cell);
             }
+        package->setDisplayCells(cells);
     }
     std::unique_ptr<ZModflowDummyPackage> package;
 };
@@ -196,14 +198,14 @@ void PlanActorsAgainstBareRuns(benchmark::State& state)
     const QVector<ZPoint2D>& nodes = areal.dis->worldGridNodes;
     const double z = areal.package->getDisplayOrder() * -20.0;
     visual.BuildActors();
-    vtkSmartPointer<vtkActor> bare = bareRunActor(areal.package->displayCells, nodes, z);
+    vtkSmartPointer<vtkActor> bare = bareRunActor(areal.package->displayCells(), nodes, z);
     if (visual.m_props1->GetNumberOfItems() != 1 || !sameDrawing(polyDataOf(visual.m_props1->GetItemAsObject(0)), polyDataOf(bare))) {
         state.SkipWithError("the two sides did not draw the same rings");
         return;
     }
     paired_timing::run(
         state, [&] { visual.BuildActors(); },
-        [&] { benchmark::DoNotOptimize(bareRunActor(areal.package->displayCells, nodes, z).Get()); });
+        [&] { benchmark::DoNotOptimize(bareRunActor(areal.package->displayCells(), nodes, z).Get()); });
 }
 BENCHMARK(PlanActorsAgainstBareRuns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -217,7 +219,7 @@ void BM_BareQuads(benchmark::State& state)
         vtkNew<vtkPoints> points;
         vtkNew<vtkCellArray> quads;
         vtkNew<vtkDoubleArray> classes;
-        for (const ModflowCell& cell : areal.package->displayCells) {
+        for (const ModflowCell& cell : areal.package->displayCells()) {
             const int n = cell.Row * (kGridSide + 1) + cell.Column;
             quads->InsertNextCell(4);
             for (int node : {n, n + kGridSide + 1, n + kGridSide + 2, n + 1}) {

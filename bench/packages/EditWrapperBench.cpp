@@ -101,8 +101,8 @@ void wrapperEditCycle(WrapperBenchProject& project, const BlockEdit& edit)
     project.model.packageSet().editingData = &wrapper;
     wrapper.StartEdit();
     for (int member = 0; member < wrapper.properties().size(); ++member)
-        edit.applyTo(wrapper.properties()[member]->currentValues, size_t(member));
-    wrapper.modified = true;
+        edit.applyTo(wrapper.properties()[member]->currentValuesToEdit(), size_t(member));
+    wrapper.setModified(true);
     wrapper.FinishEdit(ZObjectData::EditEnd::Keep);
     project.model.packageSet().editingData = nullptr;
 }
@@ -250,8 +250,8 @@ bool layersHold(BareModelData& bare, const std::vector<BareArrayEdit>& arrays, i
 void WrapperEditCycleAgainstBareEdit(benchmark::State& state)
 {
     WrapperBenchProject project;
-    const std::string hk = std::unique_ptr<ZModflowAquiferProperty>(project.hk())->key.toUpper().toStdString();
-    const std::string numbers = std::unique_ptr<ZModflowAquiferProperty>(project.numbers())->key.toUpper().toStdString();
+    const std::string hk = std::unique_ptr<ZModflowAquiferProperty>(project.hk())->key().toUpper().toStdString();
+    const std::string numbers = std::unique_ptr<ZModflowAquiferProperty>(project.numbers())->key().toUpper().toStdString();
     const std::string folder = project.folder.path().toStdString() + "/";
     const std::vector<BareArrayEdit> arrays{{hk, numbers, folder + "bare_hk_1.bin"}, {numbers, "", folder + "bare_pn_1.bin"}};
     const int layer = project.model.grid().currentLayer;
@@ -302,8 +302,8 @@ void BM_TwoPlainArrayEditCycles(benchmark::State& state)
             std::unique_ptr<ZModflowAquiferProperty> array(made);
             project.model.packageSet().editingData = array.get();
             array->StartEdit();
-            edit.applyTo(array->currentValues, member++);
-            array->modified = true;
+            edit.applyTo(array->currentValuesToEdit(), member++);
+            array->setModified(true);
             array->FinishEdit(ZObjectData::EditEnd::Keep);
             project.model.packageSet().editingData = nullptr;
         }

@@ -69,7 +69,7 @@ void pairAgainstBareLoop(benchmark::State& state, const char* extension, Bare&& 
     Package package(m.model.packageParts());
     const QString folder = m.project.folder.path() + "/";
     auto program = [&] {
-        package.rebuildInputFile = true;
+        package.setRebuildWanted(true);
         benchmark::DoNotOptimize(package.WriteInputFile(nullptr, folder));
     };
     auto bareLoop = [&] { return bare(folder + "bare." + extension); };

@@ -142,7 +142,7 @@ void GhbSaveLoadWriteAgainstBareRows(benchmark::State& state)
     auto program = [&] {
         bool found = false;
         complete = m.ghb->SaveCells(0, m.entries, true) && m.ghb->LoadCells(0, found).size() == kGhbEntries && complete;
-        m.ghb->rebuildInputFile = true;
+        m.ghb->setRebuildWanted(true);
         complete = m.ghb->WriteInputFile(nullptr, folder) && complete;
     };
     auto bareSide = [&] {
@@ -175,7 +175,7 @@ void GhbFileAgainstBareWriter(benchmark::State& state)
     auto rowName = [&](int chunk) { return m.ghb->cellsChunkName(chunk).toUpper().toUtf8(); };
     bool complete = m.ghb->SaveCells(0, m.entries, true);
     auto program = [&] {
-        m.ghb->rebuildInputFile = true;
+        m.ghb->setRebuildWanted(true);
         complete = m.ghb->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
     };
     auto bareSide = [&] {
@@ -210,7 +210,7 @@ void GhbFileAgainstLineNumbers(benchmark::State& state)
     };
     bool complete = m.ghb->SaveCells(0, m.entries, true);
     auto program = [&] {
-        m.ghb->rebuildInputFile = true;
+        m.ghb->setRebuildWanted(true);
         complete = m.ghb->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
     };
     auto bareSide = [&] {

@@ -194,10 +194,10 @@ private:
 // layer, column, row, its two cell indices, Hydchr, Factor, direction and parameter number.
 struct BarrierRowsForm
 {
-    static QByteArray headerRow(const ZModflowHFBPackage& hfb) { return (hfb.key + "_cellsXML").toUpper().toUtf8(); }
+    static QByteArray headerRow(const ZModflowHFBPackage& hfb) { return (hfb.key() + "_cellsXML").toUpper().toUtf8(); }
     static QByteArray chunkRow(const ZModflowHFBPackage& hfb, int chunk)
     {
-        return (hfb.key + "_cellsBin_" + QString::number(chunk)).toUpper().toUtf8();
+        return (hfb.key() + "_cellsBin_" + QString::number(chunk)).toUpper().toUtf8();
     }
 
     static void encodeHeader(double cellDataVersion, int count, std::string& out)
@@ -312,7 +312,7 @@ bool bareRowsAreTheStoredForm(BareModelData& rows, const BarrierModel& model)
     const int perChunk = ZModflowFlowPackage::kCellsPerChunk;
     std::vector<unsigned char> stored, bare;
     std::string header;
-    BarrierRowsForm::encodeHeader(model.hfb->CellDataVersion, model.barriers.size(), header);
+    BarrierRowsForm::encodeHeader(model.hfb->cellDataVersion(), model.barriers.size(), header);
     if (!rows.readBytes("bench", BarrierRowsForm::headerRow(*model.hfb).constData(), -1, -1, -1, stored)
         || std::string(stored.begin(), stored.end()) != header)
         return false;
@@ -341,7 +341,7 @@ void HFBStorageAgainstPlainLoop(benchmark::State& state)
         complete = model->hfb->ReadStoredCells().size() == kBenchBarriers && complete;
     };
     auto bare = [&] {
-        complete = plainRoundTrip(rows, model->hfb->CellDataVersion, model->barriers, header, bytes, read) && complete;
+        complete = plainRoundTrip(rows, model->hfb->cellDataVersion(), model->barriers, header, bytes, read) && complete;
     };
     program();
     bare();
@@ -401,7 +401,7 @@ void HFBFileAgainstPlainWriter(benchmark::State& state)
     std::vector<BareBarrier> read;
     bool complete = model->hfb->WriteStoredCells(model->barriers);
     auto program = [&] {
-        model->hfb->rebuildInputFile = true;
+        model->hfb->setRebuildWanted(true);
         complete = model->hfb->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
     };
     auto bare = [&] {

@@ -66,7 +66,7 @@ struct ImportedModel
     bool build()
     {
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         return model->BuildInputFiles();
     }
 
@@ -597,7 +597,7 @@ void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
             model.CloseImportLog();
         }));
         for (ZModflowPackage* package : model.packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         bool built = false;
         builds.push_back(paired_timing::measure([&] { built = imported && model.BuildInputFiles(); }));
         written = built ? model.GetModelFolder(false) : QString();
@@ -667,7 +667,7 @@ ProjectRoundTrip roundTripInto(const BenchProject& project, const QString& nameF
         done = model.ImportBasicFiles(nameFile, model.importLog()) && model.ImportPackageFiles(model.importLog());
         model.CloseImportLog();
         for (ZModflowPackage* package : model.packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         done = done && model.BuildInputFiles();
     });
     if (done)

@@ -200,7 +200,7 @@ struct OpenCheckProject
         for (const auto& model : models) {
             QStringList rows{model->GetMt3dData()->typeName + kSettingsSuffix};
             for (ZModflowPackage* package : model->packageSet().packages + model->GetMt3dData()->packages)
-                rows << package->key + kSettingsSuffix;
+                rows << package->key() + kSettingsSuffix;
             for (const QString& row : rows) {
                 QByteArray bytes;
                 if (ModelDataStore::readByteArrayGlobal(model->m_id, QStringLiteral("ModelData"), row, bytes))
@@ -227,7 +227,7 @@ struct OpenCheckProject
             QStringList ownNames;
             for (ZModflowPackage* package : own) {
                 ownNames << package->m_qsOutputFileName;
-                package->m_qsOutputFileName = QStringLiteral("../%1-%2").arg(model->m_id, package->key);
+                package->m_qsOutputFileName = QStringLiteral("../%1-%2").arg(model->m_id, package->key());
             }
             const QString ownUnit = transport.TUNIT, ownReactions = transport.rct->Rec_Filename;
             transport.TUNIT = QStringLiteral("D\nX");

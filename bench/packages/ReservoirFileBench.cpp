@@ -132,7 +132,7 @@ void ReservoirInputFileAgainstBareLoop(benchmark::State& state)
     const QString barePath = folder + "bare.res1";
     bool complete = true;
     auto program = [&] {
-        m.res->rebuildInputFile = true;
+        m.res->setRebuildWanted(true);
         complete = m.res->WriteInputFile(nullptr, folder) == 1 && complete;
     };
     auto bare = [&] { complete = bareReservoirFile(m, barePath) && complete; };

@@ -171,7 +171,7 @@ void RiverFileAgainstBareWriter(benchmark::State& state)
     auto rowName = [&](int chunk) { return m.riv->cellsChunkName(chunk).toUpper().toUtf8(); };
     bool complete = m.riv->SaveCells(0, m.reaches, true);
     auto program = [&] {
-        m.riv->rebuildInputFile = true;
+        m.riv->setRebuildWanted(true);
         complete = m.riv->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
     };
     auto bareSide = [&] {
@@ -214,7 +214,7 @@ void RiverFileAgainstLineNumbers(benchmark::State& state)
     };
     bool complete = m.riv->SaveCells(0, m.reaches, true);
     auto program = [&] {
-        m.riv->rebuildInputFile = true;
+        m.riv->setRebuildWanted(true);
         complete = m.riv->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
     };
     auto bareSide = [&] {

@@ -97,7 +97,7 @@ void RunCheckAgainstBareLstat(benchmark::State& state)
                  && model->ImportPackageFiles(model->importLog());
     model->CloseImportLog();
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     built = built && model->BuildInputFiles();
     const QString folder = model->GetModelFolder(false);
     const QString projectFolder = model->projectFolderPath();

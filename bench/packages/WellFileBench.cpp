@@ -574,7 +574,7 @@ void wellFileAgainst(benchmark::State& state, BareWriter bareWriter, const char*
     BarePeriodLoad load(m.project, *m.wel, kColumns, kWells / kColumns);
     bool complete = true;
     auto program = [&] {
-        m.wel->rebuildInputFile = true;
+        m.wel->setRebuildWanted(true);
         complete = m.wel->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
     };
     auto bare = [&] { complete = bareWriter(load, folder + bareFile) && complete; };

@@ -41,7 +41,7 @@ inline void periodArraysAgainstBareLoop(benchmark::State& state, const BenchProj
     std::vector<double> values;
     bool rowsRead = true;
     auto program = [&] {
-        package.rebuildInputFile = true;
+        package.setRebuildWanted(true);
         benchmark::DoNotOptimize(package.WriteInputFile(nullptr, folder));
     };
     auto bareLoop = [&] {

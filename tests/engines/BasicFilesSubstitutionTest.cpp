@@ -189,7 +189,7 @@ TEST_F(BasicFilesSubstitutionTest, EngineRunsEveryModelOnOurBasicOutputControlAn
             if (!entry)
                 continue;
             ZModflowPackage* package = model->packageCreatedOnUse(kind);
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
             ASSERT_EQ(package->WriteInputFile(nullptr, built), 1) << type;
             QFile::remove(entry->fileName);
             ASSERT_TRUE(QFile::copy(built + package->m_qsOutputFileName, entry->fileName)) << type;

@@ -75,7 +75,7 @@ protected:
         oc->SaveHead = oc->SaveFlow = oc->SaveDrawdown = oc->SaveUnsatZoneETAndInfiltration = true;
         oc->SetBasicSettingsXML();
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         return model->BuildInputFiles() ? std::move(model) : nullptr;
     }
 

@@ -198,7 +198,7 @@ double finalEtOut(const QVector<BudgetEntry>& entries, const QVector<BudgetEntry
         ets->SetPeriodStatus(period, 1, 1);
     }
     ets->WriteSettings();
-    ets->rebuildInputFile = true;
+    ets->setRebuildWanted(true);
     if (ets->WriteInputFile(nullptr, copy + "/") != 1)
         return ::testing::AssertionFailure() << "modflow.ets not written";
     // The name file lists our ETS file where it listed the EVT file.

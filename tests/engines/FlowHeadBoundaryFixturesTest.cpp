@@ -191,7 +191,8 @@ TEST_F(FlowHeadBoundaryFixturesTest, AFlowShortOfAValueRunsAsTheOriginalWithZero
     ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, false));
     ASSERT_EQ(fhb->m_cells.at(0).var.size(), 4);
     fhb->m_cells[0].var[3] = ModflowCell::NoValue;
-    fhb->modified = fhb->dataLoaded = true;
+    fhb->setModified(true);
+    fhb->setDataLoaded(true);
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *fhb, "fhb", ours));
     listOnProgramUnit(nameFileIn(ours));
     const QStringList lines = QString::fromLatin1(readWholeFile(ours + "/fhb.fhb")).split("\r\n");

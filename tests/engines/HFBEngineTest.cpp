@@ -44,7 +44,7 @@ TEST_P(HFBEngineTest, TheBarrierAddsItsConductanceInSeries)
     barrier.Hydchr = 1e-6;
     ASSERT_TRUE(hfb->WriteStoredCells({barrier}));
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(model->BuildInputFiles());
     const QDir built(model->GetModelFolder(false));
     ASSERT_TRUE(QFile::exists(built.filePath("modflow.hfb6")));
@@ -117,7 +117,7 @@ TEST_P(HFBEngineTest, ADrawnBarrierChangesTheHeadsAsTheTypedBarrierOfItsFaces)
     std::vector<std::unique_ptr<float[]>> heads;
     for (ZModflowData* model : {drawnModel.get(), typedModel.get()}) {
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         ASSERT_TRUE(model->BuildInputFiles());
         const QDir built(model->GetModelFolder(false));
         const QVector<EngineRun> runs = runEngine(GetParam(), {{built.path(), "modflow.nam"}});

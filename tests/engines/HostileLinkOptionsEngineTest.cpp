@@ -62,7 +62,7 @@ TEST_P(HostileLinkOptionsEngineTest, ALineEndInAStoredOptionNeverNamesTheLinkFil
     oc->LinkFromFile = true;
     const auto rebuild = [&model] {
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         return model->BuildInputFiles();
     };
     ASSERT_TRUE(rebuild()) << messages.join('\n').toStdString();

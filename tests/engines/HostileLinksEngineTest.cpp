@@ -53,7 +53,7 @@ protected:
         if (!model)
             return nullptr;
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         return model;
     }
@@ -93,7 +93,7 @@ TEST_F(HostileLinksEngineTest, MODFLOWNeverWritesItsListingThroughALink)
     auto model = makeStripModel("m1", folder.path(), 11);
     ASSERT_TRUE(model);
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString listing = model->GetModelFolderPath(false) + "modflow.list";
     ASSERT_TRUE(QFile::link(precious, listing));
@@ -154,7 +154,7 @@ TEST_F(HostileLinksEngineTest, MODFLOWWritesTheBudgetOfAnUnlistedUnitIntoAFileOf
     oc->SaveUnsatZoneETAndInfiltration = true;
     ASSERT_TRUE(oc->SetBasicSettingsXML());
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString modelFolder = model->GetModelFolderPath(false);
     const QString unit = modelFolder + "fort.508";
@@ -243,7 +243,7 @@ protected:
     static void rebuildAll(ZModflowData& model)
     {
         for (ZModflowPackage* package : model.packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
     }
 
     const OutsideVictims outside{folder.path()};
@@ -407,7 +407,7 @@ std::unique_ptr<ZModflowData> mnw1TablesModel(const QString& projectFolder, cons
     if (!oc->SetBasicSettingsXML() || !mnw1->SaveSettingsAndWells())
         return nullptr;
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     return model;
 }
 

@@ -188,7 +188,7 @@ TEST_F(LakeFixturesTest, L1b2kBathKeepsItsSteadySettingsAndItsTable)
     EXPECT_EQ(imported.tableUnits, QList<int>{22});
 
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(model->BuildInputFiles());
     const QString ours = model->GetModelFolder(false);
     const QMap<QString, QStringList> entries = nameFileEntries(ours + "/modflow.nam");
@@ -323,7 +323,7 @@ TEST_F(LakeFixturesTest, TwoLakesOfTheProgramsOwnGagesWriteAFileEachThatTheStage
     ASSERT_NE(lak, nullptr);
     splitIntoTwoGagedLakes(*model, *lak, 8);
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString written = model->GetModelFolder(false);
     const QStringList data = nameFileEntries(written + "/modflow.nam").value("DATA");

@@ -101,7 +101,7 @@ protected:
         oc->SaveLinkMT3D = true;
         oc->SaveLAK = true;
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         if (!model->BuildInputFiles())
             return false;
         return writeTransportRunFiles(model->GetModelFolder(false), {transport->btn, transport->adv, transport->dsp,

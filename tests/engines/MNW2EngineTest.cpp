@@ -120,7 +120,7 @@ protected:
         if (!mnw2->SaveData(-1, -1, -1))
             return nullptr;
         for (ZModflowPackage* package : model.packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         return model.BuildInputFiles() ? mnw2 : nullptr;
     }
 

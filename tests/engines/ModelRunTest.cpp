@@ -64,7 +64,7 @@ protected:
         auto model = makeStripModel("strip", folder.path(), kColumns);
         if (model)
             for (ZModflowPackage* package : model->packageSet().packages)
-                package->rebuildInputFile = true;
+                package->setRebuildWanted(true);
         return model;
     }
 

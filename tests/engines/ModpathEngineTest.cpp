@@ -108,7 +108,7 @@ protected:
                                          filled(kColumns * rows, 10.0));
         model->CreateRequiredPackages();
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         instance = std::make_unique<ZModflowPathline>(model.get(), nullptr);
         Particle start;
         start.cell = ZCell3D(1, 0, 0);
@@ -264,7 +264,7 @@ TEST_F(ModpathEngineTest, TwripParticlesOfEveryActiveCellOfLayerOneEnd)
     model->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC)->SaveFlow = true;
     model->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC)->SetBasicSettingsXML();
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(runFlow());
     GV_SKIP_WITHOUT_ENGINE("mp7");
 
@@ -317,7 +317,7 @@ TEST_F(ModpathEngineTest, ExampleOneEndsWhereTheExampleEndsFromTheProgramsFiles)
     model = importFixtureModel(copy + "/ex01_mf2005.nam", "ex01_ours", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
 
     const int nlay = model->grid().GetNumberOfLayers();
     const int cells = model->GetNumberOfColumns() * model->GetNumberOfRows();

@@ -40,7 +40,7 @@ TEST_F(NameFileRunFolderEngineTest, AModelRunFromFourFoldersUpRunsTheSameFromThe
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
     EXPECT_TRUE(recorder.questions.isEmpty()) << recorder.questions.join('\n').toStdString();
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
 
     const QVector<EngineRun> runs = runEngine("mf2005", {{run, below + "/twrip.nam"}, {model->GetModelFolder(false), "modflow.nam"}},

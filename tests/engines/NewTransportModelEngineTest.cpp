@@ -83,9 +83,9 @@ protected:
             package->SetBasicSettingsXML();
         }
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         for (ZModflowPackage* package : transport.packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         return model;
     }
 

@@ -62,7 +62,7 @@ protected:
     GageValues modflowRun()
     {
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         EngineProcess process;
         QStringList lines;

@@ -226,7 +226,7 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
                          : importFixtureModel(nameFile, id, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         ourRunOf.last() = ourRuns.size();
         ourRuns.append({model->GetModelFolder(false), QStringLiteral("modflow.nam")});

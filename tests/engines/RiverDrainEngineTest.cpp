@@ -134,7 +134,7 @@ ZModflowDRTCell returningDrain(double elevation, double cd, double proportion)
 bool buildInputFiles(ZModflowData& model)
 {
     for (ZModflowPackage* package : model.packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     return model.BuildInputFiles();
 }
 
@@ -201,7 +201,7 @@ TEST_F(RiverDrainEngineTest, ADrainDrawnFromAPolygonAndReadBackFromACellFileGive
     polygon.values[Value::Proportion] = 0.4;
     polygon.values[Value::ReturnFlow] = 1;
     drt->polygons = {polygon};
-    drt->pickedVertex = 0;
+    drt->setPickedVertex(0);
     drt->ApplyPolygonData(0);
     bool found = false;
     QVector<ZModflowDRTCell> cells = drt->LoadCells(0, found);

@@ -443,7 +443,7 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
             continue;
         }
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         if (!model->BuildInputFiles()) {
             ADD_FAILURE() << messages.join('\n').toStdString();
             continue;
@@ -655,7 +655,7 @@ TEST_F(RoundTripTableTest, ASeawatModelsFixedFormatSolverFileRunsTheSameFromTheF
     auto model = importAsTheWindowDoes(original + "/import.nam", "seawat_written", failure);
     ASSERT_TRUE(model) << failure.toStdString();
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString written = model->GetModelFolder(false);
     EXPECT_TRUE(readWholeFile(written + "/modflow.pcg").contains("\n1E-06 0.001 0.99 1 ")) << "HCLOSE and RCLOSE";
@@ -774,14 +774,14 @@ TEST_F(RoundTripTableTest, EveryWholeImportWrittenAndImportedAgainGivesTheSameFi
         if (!first->runSettings().hasFlowPackage())
             continue;
         for (ZModflowPackage* package : first->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         ASSERT_TRUE(first->BuildInputFiles()) << messages.join('\n').toStdString();
         const QString written = first->GetModelFolder(false);
         auto second = importAsTheWindowDoes(written + "/modflow.nam", "second_" + id, failure);
         ASSERT_TRUE(second) << name << ": what the program wrote is refused: " << failure.toStdString();
         EXPECT_TRUE(importOutcome(second.get(), failure, written).isWhole()) << name << ": what the program wrote";
         for (ZModflowPackage* package : second->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         ASSERT_TRUE(second->BuildInputFiles()) << messages.join('\n').toStdString();
         int files = 0;
         const QStringList differences = runoutputs::builtFileDifferences(written, second->GetModelFolder(false), files);

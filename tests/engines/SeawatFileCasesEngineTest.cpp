@@ -68,9 +68,9 @@ TEST_F(SeawatFileCasesEngineTest, TheEngineStopsOnTheRefusedCopiesAndTheReadOnes
         ZMt3dData& transport = *model->GetMt3dData();
         ASSERT_EQ(transport.TransportModel, int(ZMt3dData::SEAWAT)) << model->importFailure().toStdString();
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         for (ZModflowPackage* package : transport.packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         ASSERT_TRUE(model->BuildInputFiles());
         ASSERT_TRUE(transport.buildInputFiles());
         const QString written = model->GetModelFolder(false);

@@ -68,9 +68,9 @@ protected:
     QString writtenAgain()
     {
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         for (ZModflowPackage* package : model->GetMt3dData()->packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         if (!model->BuildInputFiles() || !model->GetMt3dData()->buildInputFiles())
             return {};
         return model->GetModelFolder(false);
@@ -204,10 +204,10 @@ TEST_F(SeawatRoundTripTest, EverySolverOfferedUnderSeawatRunsTheHenryProblem)
         }
         model->runSettings().SelectedModflowSolver = solver.type;
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         ZMt3dData& transport = *model->GetMt3dData();
         for (ZModflowPackage* package : transport.packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         ASSERT_TRUE(transport.buildInputFiles()) << messages.join('\n').toStdString();
         const QString written = model->GetModelFolder(false);

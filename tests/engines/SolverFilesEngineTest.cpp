@@ -233,7 +233,7 @@ TEST_F(SolverFilesEngineTest, De4CountsBeyondTheGridAreWrittenAsTheGridNeedsThem
     ASSERT_TRUE(de4->SetBasicSettingsXML());
     model->runSettings().SelectedModflowSolver = de4->m_Type;
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString written = model->GetModelFolder(false);
     const QStringList lines = QString::fromLatin1(readWholeFile(written + "/modflow.de4")).split("\r\n");

@@ -83,7 +83,7 @@ std::unique_ptr<ZModflowData> drawnStreamStrip(const QString& id, const QString&
 bool buildFiles(ZModflowData& model)
 {
     for (ZModflowPackage* package : model.packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     return model.BuildInputFiles();
 }
 

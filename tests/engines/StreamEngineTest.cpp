@@ -87,7 +87,7 @@ std::unique_ptr<ZModflowData> streamStrip(const QString& id, const QString& fold
     if (!str->SaveData(0, -1, -1))
         return nullptr;
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     return model->BuildInputFiles() ? std::move(model) : nullptr;
 }
 

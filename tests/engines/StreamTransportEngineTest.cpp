@@ -113,7 +113,7 @@ TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
     model->GetMt3dData()->TransportModel = ZMt3dData::MT3DUSGS;
     model->GetMt3dData()->sft->Active = true;
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(model->BuildInputFiles());
     ASSERT_TRUE(readWholeFile(model->GetModelFolder(false) + "/modflow.lmt").contains("PACKAGE_FLOWS      SFR"));
     const QString run = model->GetModelFolder(false);
@@ -142,7 +142,7 @@ TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
     // The sink and source file: no point sources beyond the constant heads and the stream.
     ASSERT_TRUE(writeWholeFile(run + "/mt3d.ssm", " F F F F F F\r\n        20\r\n         0\r\n"));
     for (Mt3dPackage* package : QList<Mt3dPackage*>{transport.btn, transport.adv, transport.dsp, transport.gcg, transport.sft}) {
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
         EXPECT_EQ(package->WriteInputFile(nullptr, run + "/"), 1) << package->m_qsDescription.toStdString();
         nameFile += package->GetNameFileEntry();
     }
@@ -181,7 +181,7 @@ TEST_F(StreamTransportEngineTest, TheStreamFileReadsBackWithoutTheEngine)
     transport.sft->Active = true;
     transport.sft->SetBasicSettingsXML();
     const QString run = model->GetModelFolder(true);
-    transport.sft->rebuildInputFile = true;
+    transport.sft->setRebuildWanted(true);
     ASSERT_EQ(transport.sft->WriteInputFile(nullptr, run + "/"), 1);
     const QString written = QString::fromLatin1(readWholeFile(run + "/mt3d.sft"));
     EXPECT_TRUE(written.contains("         1 -- 7. ITMP for Period 1\r\n1 0 10  -- 8.")) << written.toStdString();

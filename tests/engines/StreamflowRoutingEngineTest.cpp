@@ -82,7 +82,7 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     wel->Active = true;
     ASSERT_TRUE(wel->SaveCells(0, {ZModflowWELCell(0, 0, 6, -50.0, 1000)}, true));
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(model->BuildInputFiles());
 
     const QString run = model->GetModelFolder(false);
@@ -151,7 +151,7 @@ TEST_F(StreamflowRoutingEngineTest, TheWrittenFileImportsBackWithoutTheEngine)
     const QList<ZModflowSFR2Cell> written = sfr->Reaches;
     const QString target = folder.filePath("built") + "/";
     QDir().mkpath(target);
-    sfr->rebuildInputFile = true;
+    sfr->setRebuildWanted(true);
     ASSERT_EQ(sfr->WriteInputFile(nullptr, target), 1);
 
     QString log;

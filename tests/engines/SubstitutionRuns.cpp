@@ -20,7 +20,7 @@ namespace {
 bool writePackageFile(ZModflowPackage& package, const QString& fileName, const QString& folder, QString& log)
 {
     package.m_qsOutputFileName = fileName;
-    package.rebuildInputFile = true;
+    package.setRebuildWanted(true);
     QTextStream out(&log);
     return package.WriteInputFile(&out, folder + "/") == 1;
 }

@@ -102,7 +102,7 @@ protected:
         ModelDataStore::writeDoubleList(id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
         model->CreateRequiredPackages();
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         EXPECT_TRUE(model->BuildInputFiles());
         const QString run = model->GetModelFolder(false);
         const QVector<EngineRun> flow = runMf2005({{run, "modflow.nam"}});
@@ -135,7 +135,7 @@ protected:
         transport.ssm->SetBasicSettingsXML();
         for (Mt3dPackage* package :
              QList<Mt3dPackage*>{transport.btn, transport.adv, transport.dsp, transport.gcg, transport.ssm}) {
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
             EXPECT_EQ(package->WriteInputFile(nullptr, run + "/"), 1) << package->m_qsDescription.toStdString();
             nameFile += package->GetNameFileEntry();
         }
@@ -268,7 +268,7 @@ TEST(TransportEngineFilesTest, StripFilesReadBack)
     initial[0] = 1.0;
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, initial));
     const QString run = model->GetModelFolder(true);
-    transport.btn->rebuildInputFile = true;
+    transport.btn->setRebuildWanted(true);
     ASSERT_EQ(transport.btn->WriteInputFile(nullptr, run + "/"), 1);
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, filled(kColumns, 0.0)));
     transport.setInputFiles({{"btn", run + "/mt3d.btn", "1"}});

@@ -90,7 +90,7 @@ protected:
     bool writeFiles(const QList<Mt3dPackage*>& extra)
     {
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         if (!model->BuildInputFiles())
             return false;
         QList<Mt3dPackage*> packages = {transport->btn, transport->adv, transport->dsp, transport->gcg};

@@ -227,9 +227,9 @@ protected:
         ZMt3dData& transport = *model->GetMt3dData();
         transport.TransportModel = trip.transportEngine == "mt3dms" ? ZMt3dData::MT3DMS : ZMt3dData::MT3DUSGS;
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         for (ZModflowPackage* package : transport.packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         if (!model->BuildInputFiles() || !transport.buildInputFiles())
             return ::testing::AssertionFailure() << "build: " << messages.join('\n').toStdString();
         trip.written = model->GetModelFolder(false);

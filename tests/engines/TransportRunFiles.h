@@ -22,7 +22,7 @@ inline bool writeTransportRunFiles(const QString& run, const QList<Mt3dPackage*>
     QString nameFile = ModflowFileModel::NameFileLine("LIST", 16, "mt3d.list") +
                        ModflowFileModel::NameFileLine("FTL", 10, "modflow.linkmt3d");
     for (Mt3dPackage* package : packages) {
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
         package->Active = true;
         package->SetBasicSettingsXML();  // the writer reloads the stored settings
         if (package->WriteInputFile(nullptr, run + "/") != 1)

@@ -199,7 +199,7 @@ TEST_F(UZFFixturesTest, ATransientModelWithoutThtiRechargesTheAquiferAndThtiZero
     uzf->FINF = gsflowcoupled::filledWith(0.05);  // m/d: the front reaches the water table 1.5 m down
     ASSERT_TRUE(uzf->SaveData(0, -1, -1));
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString written = model->GetModelFolder(false);
     const QByteArray uzfFile = readWholeFile(written + "/modflow.uzf");

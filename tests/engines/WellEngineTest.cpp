@@ -64,7 +64,7 @@ TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
     const ModflowInputFile* basic = model->GetInputFileByType("bas6");
     ASSERT_TRUE(basic);
     ZModflowPackage* basicPackage = model->packageCreatedOnUse(PackageKind::Basic);
-    basicPackage->rebuildInputFile = true;
+    basicPackage->setRebuildWanted(true);
     const QString built = model->GetModelFolderPath(true);
     ASSERT_EQ(basicPackage->WriteInputFile(nullptr, built), 1);
     QFile::remove(basic->fileName);
@@ -78,7 +78,7 @@ TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
     const QVector<ZModflowWELCell> third{well(1, 7, 3, -333.125, 1000), well(0, 5, 9, 44, 1010)};
     ASSERT_TRUE(wel->SaveCells(0, first, true));
     ASSERT_TRUE(wel->SaveCells(2, third, true));
-    wel->rebuildInputFile = true;
+    wel->setRebuildWanted(true);
     ASSERT_EQ(wel->WriteInputFile(nullptr, run + "/"), 1);
     const QString wellFile = QString::fromLatin1(readWholeFile(run + "/modflow.wel"));
     EXPECT_TRUE(wellFile.contains("4 508 AUX WELDENS"));

@@ -105,7 +105,7 @@ bool ZModflowParameterContour::periodStatus(QMap<int, StatusNote>& status) const
     ZModflowPackage* package = m_packages->typedPackage(kind);
     if (!package || !package->GetBasicSettingsXML())
         return false;
-    status = package->PeriodDataStatus;
+    status = package->periodDataStatus();
     return true;
 }
 

@@ -15,8 +15,8 @@ bool ZModflowTransientParameterContour::periodPair(int& previous, int& next, boo
                                     true);
     if (needSettings && !sandbox.GetBasicSettingsXML())
         return false;
-    previous = PreviousPeriodWithData(m_parts.grid, stressPeriod, sandbox.PeriodDataStatus);
-    next = NextPeriodWithData(m_parts.grid, stressPeriod, sandbox.PeriodDataStatus);
+    previous = PreviousPeriodWithData(m_parts.grid, stressPeriod, sandbox.periodDataStatus());
+    next = NextPeriodWithData(m_parts.grid, stressPeriod, sandbox.periodDataStatus());
     return true;
 }
 

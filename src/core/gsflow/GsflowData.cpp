@@ -243,7 +243,7 @@ void GsflowData::announceStep(ZModflowPackage* marker, GsflowBuildStep step, int
 {
     if (!model)
         return;
-    marker->progressText = stepCaption(step, day, days);
+    marker->setProgressText(stepCaption(step, day, days));
     emit model->notices().inputFileWriteStarting(marker);
     model->tickProgress();
 }
@@ -451,7 +451,7 @@ QStringList GsflowData::coupledPackageProblems() const
     QStringList problems;
     for (const auto& need : needs) {
         const ZModflowPackage* package = packageSet()->typedPackage(need.kind);
-        if (package && package->Active && !package->excludedFromBuild)
+        if (package && package->Active && !package->isExcludedFromBuild())
             continue;
         problems << QCoreApplication::translate("GsflowData",
                                                 "A coupled GSFLOW run needs the MODFLOW package %1 (%2), but the model "

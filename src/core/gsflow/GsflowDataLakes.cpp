@@ -65,7 +65,7 @@ QList<double> GsflowData::lakeEvapAdjustments() const
 int GsflowData::lakPackageLakes() const
 {
     auto* lak = model ? model->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
-    if (!lak || !lak->Active || lak->excludedFromBuild)
+    if (!lak || !lak->Active || lak->isExcludedFromBuild())
         return -1;
     lak->LoadPackageSettings();
     return int(lak->m_Lakes.size());

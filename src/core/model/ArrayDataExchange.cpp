@@ -11,11 +11,11 @@ bool ArrayDataExchange::ImportData(const DataImportRequest& request)
     QList<double>* target = importTarget(request, arrayName);
     if (!target)
         return false;
-    m_package.currentValues = *target;
+    m_package.setCurrentValues(*target);
     const bool imported = m_package.importIntoLoadedArray(request, arrayName);
     // An import that failed leaves the array as it is stored.
     if (imported)
-        *target = m_package.currentValues;
+        *target = m_package.currentValues();
     finishArrayImport(request, imported);
     return imported;
 }
@@ -32,8 +32,8 @@ QList<int> ArrayDataExchange::GetOperationFormats()
 
 QList<double>* ArrayDataExchange::importTarget(const DataImportRequest&, QString& arrayName)
 {
-    arrayName = m_package.key;
-    return &m_package.currentValues;
+    arrayName = m_package.key();
+    return &m_package.currentValuesToEdit();
 }
 
 void ArrayDataExchange::finishArrayImport(const DataImportRequest& request, bool imported)
@@ -41,7 +41,7 @@ void ArrayDataExchange::finishArrayImport(const DataImportRequest& request, bool
     // The scattered import follows itself up once it has stored the array.
     if (imported && !request.isScattered()) {
         m_package.SetBasicSettingsXML();
-        if (m_package.modified)
+        if (m_package.isModified())
             m_package.FollowUpImport(request.format);
     }
     m_package.showImportedData();

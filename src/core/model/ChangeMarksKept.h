@@ -10,11 +10,11 @@ class ChangeMarksKept
 {
 public:
     explicit ChangeMarksKept(ZModflowPackage& package)
-        : m_package(package), m_packageChanged(package.modified),
+        : m_package(package), m_packageChanged(package.isModified()),
           m_projectMark(package.sessionLink() ? package.sessionLink()->session() : nullptr)
     {
     }
-    ~ChangeMarksKept() { m_package.modified = m_packageChanged; }
+    ~ChangeMarksKept() { m_package.setModified(m_packageChanged); }
     ChangeMarksKept(const ChangeMarksKept&) = delete;
     ChangeMarksKept& operator=(const ChangeMarksKept&) = delete;
 

@@ -48,9 +48,9 @@ ZModflowPackage* ModelPackageSet::editedPackage() const
 void ModelPackageSet::markDependentPackagesModified(int dataType)
 {
     for (ZModflowPackage* package : packages) {
-        if (package->dependsOnDataTypes.contains(dataType)) {
-            package->modified = true;
-            package->ModifiedDateTime = QDateTime::currentDateTime();
+        if (package->dependsOnDataTypes().contains(dataType)) {
+            package->setModified(true);
+            package->setModifiedDateTime(QDateTime::currentDateTime());
         }
     }
 }

@@ -27,10 +27,10 @@ void switchPackage(ZModflowPackage* package, bool on, const std::function<void()
             companion->Active = on;
     if (updateMenuChecks)
         updateMenuChecks();
-    if (package->item) {
-        package->item->setOn(on);
-        package->item->setEnabled(on);
-        package->item->updateObject(true);
+    if (package->item()) {
+        package->item()->setOn(on);
+        package->item()->setEnabled(on);
+        package->item()->updateObject(true);
     }
 }
 

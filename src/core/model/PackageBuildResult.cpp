@@ -36,19 +36,19 @@ void visitResult(Result& result, const Visit& visit)
 PackageBuildResult PackageBuildResult::of(const ZModflowPackage& package)
 {
     PackageBuildResult result;
-    result.built = package.BuildDateTime;
-    result.status = package.Status;
-    result.templateBuilt = package.templateBuildDateTime;
-    result.templateStatus = package.templateStatus;
+    result.built = package.buildDateTime();
+    result.status = package.status();
+    result.templateBuilt = package.templateBuildDateTime();
+    result.templateStatus = package.templateStatus();
     return result;
 }
 
 void PackageBuildResult::applyTo(ZModflowPackage& package) const
 {
-    package.BuildDateTime = built;
-    package.Status = status;
-    package.templateBuildDateTime = templateBuilt;
-    package.templateStatus = templateStatus;
+    package.setBuildDateTime(built);
+    package.setStatus(status);
+    package.setTemplateBuildDateTime(templateBuilt);
+    package.setTemplateStatus(templateStatus);
 }
 
 QByteArray PackageBuildResult::rowFor(const QByteArray& document) const

@@ -17,38 +17,38 @@ const QString kSummedRowsTable = QStringLiteral("ModelData");
 // currentValues then holds the sum as the current layer's values.
 bool sumLayers(ZModflowPackage& package)
 {
-    if (package.currentValues.isEmpty())
+    if (package.currentValues().isEmpty())
         return false;
     const ModelGrid& grid = package.grid();
     const int period = grid.currentStressPeriod;
     const int species = grid.currentSpeciesIndex;
     const int current = grid.currentLayer;
-    QList<double> sum = package.currentValues;
+    QList<double> sum = package.currentValues();
     PackageLayerData* data = package.layerData();
     for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer) {
         if (layer == current || !data || !data->LoadData(period, layer, species, true, false))
             continue;
-        for (int j = 0; j < std::min(sum.size(), package.currentValues.size()); ++j)
-            sum[j] += package.currentValues.at(j);
+        for (int j = 0; j < std::min(sum.size(), package.currentValues().size()); ++j)
+            sum[j] += package.currentValues().at(j);
     }
-    package.currentValues = sum;
-    package.loadedPeriod = period;
-    package.loadedLayer = current;
-    package.loadedSpecies = species;
+    package.setCurrentValues(sum);
+    package.setLoadedPeriod(period);
+    package.setLoadedLayer(current);
+    package.setLoadedSpecies(species);
     return true;
 }
 
 void storeCalculatedLayer(ZModflowPackage& package)
 {
     const ModelGrid& grid = package.grid();
-    ModelDataStore::writeDoubleList(package.modelId(), kSummedRowsTable, package.key,
-                                     package.twoDimensional ? -1 : grid.currentLayer,
-                                     package.periodDependent ? grid.currentStressPeriod : -1,
-                                     package.speciesDependent ? grid.currentSpeciesIndex : -1,
-                                     package.currentValues);
+    ModelDataStore::writeDoubleList(package.modelId(), kSummedRowsTable, package.key(),
+                                     package.isTwoDimensional() ? -1 : grid.currentLayer,
+                                     package.isPeriodDependent() ? grid.currentStressPeriod : -1,
+                                     package.isSpeciesDependent() ? grid.currentSpeciesIndex : -1,
+                                     package.currentValues());
     package.UpdateBinaryFile(grid.currentLayer);
     package.setModifiedFlags();
-    if (package.item && package.notifyCellDataChanged)
+    if (package.item() && package.notifiesCellDataChanged())
         package.announceCellDataChanged();
 }
 
@@ -73,7 +73,7 @@ void PackageLayerSums::AverageOverLayers()
     ZModflowPackage& package = summedPackage();
     if (sumLayers(package)) {
         const double layers = package.grid().GetNumberOfLayers();
-        for (double& value : package.currentValues)
+        for (double& value : package.currentValuesToEdit())
             value /= layers;
         storeCalculatedLayer(package);
     }

@@ -10,7 +10,7 @@ ZModflowPackage& PackageSections::sectionsPackage()
 
 void PackageSections::ResetSectionCache()
 {
-    sectionsPackage().sectionRow = -1;
+    sectionsPackage().setSectionRow(-1);
 }
 
 void PackageSections::ChangeRowSection(int period, int species, int oldRow, int newRow)
@@ -39,7 +39,7 @@ void PackageSections::ShowRowSection(int row, const SectionHighlight& highlight)
     if (!highlight)
         return;
     LoadRowSection(package.grid().currentStressPeriod, package.grid().currentSpeciesIndex, row);
-    highlight(package.rowSectionValues);
+    highlight(package.rowSectionValues());
 }
 
 void PackageSections::ShowColumnSection(int column, const SectionHighlight& highlight)
@@ -48,5 +48,5 @@ void PackageSections::ShowColumnSection(int column, const SectionHighlight& high
     if (!highlight)
         return;
     LoadColumnSection(package.grid().currentStressPeriod, package.grid().currentSpeciesIndex, column);
-    highlight(package.columnSectionValues);
+    highlight(package.columnSectionValues());
 }

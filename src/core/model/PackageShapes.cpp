@@ -62,8 +62,8 @@ void adjustNeighbourElevation(ZModflowPackage& package, int type)
     if (neighbour.isEmpty())
         return;
     ModelDataStore::writeDoubleList(package.modelId(), kAppliedRowsTable, neighbour, neighbourLayer, -1, -1,
-                                     package.currentValues);
-    package.remakeLayerFile(neighbour, neighbourLayer, package.defaultValue);
+                                     package.currentValues());
+    package.remakeLayerFile(neighbour, neighbourLayer, package.defaultValue());
 }
 
 // Stores the changed layer (a period-dependent package its row of the current period, any
@@ -74,20 +74,20 @@ void storeAppliedValues(ZModflowPackage& package)
     // An integer array keeps integers: a mean of 1 and 2 is stored as 1. IBOUND and ICBOUND
     // round their own arrays after a replacement; their edit buffers truncate below.
     const int type = package.getType();
-    if (!package.realValued && type != 4 && type != 5)
-        for (double& value : package.currentValues)
+    if (!package.isRealValued() && type != 4 && type != 5)
+        for (double& value : package.currentValuesToEdit())
             value = std::trunc(value);
-    const int layer = package.twoDimensional ? 0 : grid.currentLayer;
-    if (package.periodDependent)
-        ModelDataStore::writeDoubleList(package.modelId(), kAppliedRowsTable, package.key, package.twoDimensional ? -1 : layer,
-                                         grid.currentStressPeriod, -1, package.currentValues);
+    const int layer = package.isTwoDimensional() ? 0 : grid.currentLayer;
+    if (package.isPeriodDependent())
+        ModelDataStore::writeDoubleList(package.modelId(), kAppliedRowsTable, package.key(), package.isTwoDimensional() ? -1 : layer,
+                                         grid.currentStressPeriod, -1, package.currentValues());
     else
         package.UpdateBinaryFile(layer);
     if (type == 4) {  // IBOUND and ICBOUND: the edit buffers of the current layer follow
-        if (copyTruncated(package.currentValues, grid.currentLayerIBOUND))
+        if (copyTruncated(package.currentValues(), grid.currentLayerIBOUND))
             redrawGrid(package, false);
     } else if (type == 5) {
-        if (copyTruncated(package.currentValues, grid.currentLayerICBOUND))
+        if (copyTruncated(package.currentValues(), grid.currentLayerICBOUND))
             redrawGrid(package, true);
     } else if (type == 6 || type == 7) {
         adjustNeighbourElevation(package, type);
@@ -99,7 +99,7 @@ void storeAppliedValues(ZModflowPackage& package)
 // Applying needs a model with a grid and a loaded layer; an empty layer is never stored.
 bool canApply(const ZModflowPackage& package)
 {
-    return discretizationOf(package) && !package.currentValues.isEmpty();
+    return discretizationOf(package) && !package.currentValues().isEmpty();
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void PackageShapes::ApplyPolygonData(int code)
 {
     ZModflowPackage& package = shapesPackage();
     int local = -1;
-    const ZPolygon2D* polygon = package.GetPolygonByVertex(package.pickedVertex, local, true);
+    const ZPolygon2D* polygon = package.GetPolygonByVertex(package.pickedVertex(), local, true);
     if (!polygon || !canApply(package))
         return;
     ApplyPolygonIntersections(code, ZModflowShapeCells(*package.grid().discretization).GetCellsInPolygon(*polygon), 0);
@@ -154,7 +154,7 @@ void PackageShapes::applyToLoadedLayer(ZModflowPackage& package, int code, const
 {
     if (!canApply(package))
         return;
-    ShapeValueApplication::applyPolygonRecords(code, records, valueIndex, package.currentValues);
+    ShapeValueApplication::applyPolygonRecords(code, records, valueIndex, package.currentValuesToEdit());
     storeAppliedValues(package);
 }
 
@@ -168,7 +168,7 @@ void PackageShapes::ApplyPolylineIntersections(bool, const QList<cell>& records,
     ZModflowPackage& package = shapesPackage();
     if (!canApply(package))
         return;
-    ShapeValueApplication::applyPolylineRecords(records, valueIndex, package.realValued, package.currentValues);
+    ShapeValueApplication::applyPolylineRecords(records, valueIndex, package.isRealValued(), package.currentValuesToEdit());
     storeAppliedValues(package);
 }
 
@@ -189,7 +189,7 @@ void PackageShapes::AddPolygon()
     const double cy = (ymin + ymax) / 2;
     const PlaneRotation& rotation = package.mapRotation();
     const auto viewToMap = [&rotation](const ZPoint2D& p) { return rotation.viewToMap(p); };
-    ZPolygon2D polygon(QRectF(cx - hw, cy + hh, 2 * hw, 2 * hh), ShapeValues::noValue, package.shapeValueCount,
+    ZPolygon2D polygon(QRectF(cx - hw, cy + hh, 2 * hw, 2 * hh), ShapeValues::noValue, package.shapeValueCount(),
                        viewToMap);
     package.AddPolygons({polygon});
 }
@@ -203,7 +203,7 @@ void PackageShapes::AddPolyline()
         return;
     const double cx = (xmin + xmax) / 2;
     const double hw = (xmax - xmin) / 1.1 / 2;
-    ZBaseline2D polyline(package.shapeValueCount);
+    ZBaseline2D polyline(package.shapeValueCount());
     for (double x : {cx - hw, cx, cx + hw}) {
         const ZPoint2D p = package.mapRotation().viewToMap(ZPoint2D(x, click.y));
         polyline.AppendVertex(p.x, p.y);

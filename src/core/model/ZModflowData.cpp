@@ -277,7 +277,7 @@ void ZModflowData::useFlowPackage(PackageKind used)
     packageCreatedOnUse(used);
     for (PackageKind kind : PackageKindTable::flowPackageKinds())
         if (ZModflowPackage* package = m_packageSet.typedPackage(kind))
-            package->excludedFromBuild = kind != used;
+            package->setExcludedFromBuild(kind != used);
 }
 
 void ZModflowData::UseNWTSolver()
@@ -532,9 +532,9 @@ QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
 void ZModflowData::MarkPackagesModified(int dataType)
 {
     for (ZModflowPackage* package : packagesOutdatedBy(dataType))
-        package->Status = ZModflowPackage::DataChanged;
+        package->setStatus(ZModflowPackage::DataChanged);
     for (ZModflowPackage* package : GetMt3dData()->packagesOutdatedBy(dataType))
-        package->Status = ZModflowPackage::DataChanged;
+        package->setStatus(ZModflowPackage::DataChanged);
     m_packageSet.markDependentPackagesModified(dataType);
 }
 

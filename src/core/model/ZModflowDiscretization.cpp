@@ -147,13 +147,13 @@ ZModflowDiscretization::ZModflowDiscretization(const PackageParts& parts)
         modelServices().gridSizeChanged();
     }
     m_qsObjectType = modelDataTypeName(kDisType);
-    key = m_qsObjectType;
+    setKey(m_qsObjectType);
     m_Type = kDisType;
     m_qsDisplayName = QStringLiteral("Discretization (DIS)");
     m_qsDescription = QStringLiteral("Modflow Discretization File");
     m_qsOutputFileName = QStringLiteral("modflow.dis");
-    alwaysActive = true;
-    printFlagDependent = true;
+    setAlwaysActive(true);
+    setPrintFlagDependent(true);
     m_bRemovable = false;
     readXML();
     if (!parts.isEmpty())

@@ -159,7 +159,7 @@ QString ZModflowDiscretization::GetNameFileEntry()
 
 int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = kDefaultOutputFile;
@@ -174,7 +174,7 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
             *log << m_qsDescription << "\r\n"
                  << "...Could not open the following file for writing.\r\n"
                  << "   " << path << "\r\n";
-        Status = FileNotWritable;
+        setStatus(FileNotWritable);
         return 5;
     }
 
@@ -223,14 +223,14 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
             *log << m_qsDescription << "\r\n"
                  << "...Could not open the following file for writing.\r\n"
                  << "   " << path << "\r\n";
-        Status = FileNotWritable;
+        setStatus(FileNotWritable);
         return 5;
     }
-    BuildDateTime = file.lastModified();
+    setBuildDateTime(file.lastModified());
     if (log)
         *log << "...completed successfully.\r\n";
-    Status = FileBuilt;
-    rebuildInputFile = false;
+    setStatus(FileBuilt);
+    setRebuildWanted(false);
     storeBuildResult();
     return 1;
 }

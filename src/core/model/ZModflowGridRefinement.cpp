@@ -116,9 +116,9 @@ void ZModflowData::RefineStoredArray(int type, const QList<int>& columnCounts, c
     if (ModelDataStore::modelDataExists(this, modelDataTypeName(type), -1, period, species)) {
         const std::unique_ptr<ZModflowPackage> array = makeCellArray(type);
         if (PackageRefinement* refinement = array ? array->refinement() : nullptr) {
-            array->twoDimensional = twoDimensional;
-            array->periodDependent = period != -1;
-            array->speciesDependent = species != -1;
+            array->setTwoDimensional(twoDimensional);
+            array->setPeriodDependent(period != -1);
+            array->setSpeciesDependent(species != -1);
             refinement->RefineGridData(columnCounts, rowCounts, layerCounts, nullptr, period, species);
         }
     }

@@ -66,7 +66,7 @@ int freeNameFileUnit(const QString& text, int first)
 
 bool writerFailed(const ZModflowPackage* package)
 {
-    return package->Status == ZModflowPackage::BuildFailed || package->Status == ZModflowPackage::FileNotWritable;
+    return package->status() == ZModflowPackage::BuildFailed || package->status() == ZModflowPackage::FileNotWritable;
 }
 
 }  // namespace
@@ -434,7 +434,7 @@ QList<ZModflowPackage*> ZModflowData::runPackages() const
     const BuildConditions conditions = buildConditions();
     QList<ZModflowPackage*> taken;
     for (ZModflowPackage* package : m_packageSet.packages) {
-        if (package->excludedFromBuild || !isWritten(*package, conditions))
+        if (package->isExcludedFromBuild() || !isWritten(*package, conditions))
             continue;
         PackageKind kind;
         const bool solver = PackageKindTable::kindOfType(package->m_Type, kind) && PackageKindTable::info(kind).solver;
@@ -468,7 +468,7 @@ bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
     for (int i = 0; i < m_packageSet.packages.size(); ++i) {
         tickProgress(ProgressTick::Input::Taken);
         ZModflowPackage* package = m_packageSet.packages[i];
-        if (package->Active && package->rebuildInputFile) {
+        if (package->Active && package->rebuildWanted()) {
             package->setProgressStep(ProgressStep::BuildInputFile);
             emit m_notices.inputFileWriteStarting(package);
             package->WriteInputFile(&log, folder);

@@ -644,11 +644,11 @@ void ZModflowData::RefineCellTopsBottomsInPlane(const QList<int>& columnCounts, 
         return;
     for (int layer = 0; layer < m_grid.GetNumberOfLayers(); ++layer) {
         for (const QString& name : {kCellTop, kCellBottom}) {
-            ModelDataStore::readDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValues);
-            if (elevation->currentValues.isEmpty())
+            ModelDataStore::readDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValuesToEdit());
+            if (elevation->currentValues().isEmpty())
                 continue;
             refinement->RefineLoadedLayerInPlane(columnCounts, rowCounts);
-            ModelDataStore::writeDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValues);
+            ModelDataStore::writeDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValues());
         }
     }
 }

@@ -49,13 +49,13 @@ const QString kBuildResultSuffix = QStringLiteral("_BuildStatusXML");
 ZModflowPackage::ZModflowPackage(const PackageParts& parts, ZItemLink* ownerItem, double defaultValueOfCells,
     bool zeroIsAllowed, double minimum, double maximum, int realValues)
     : ZObjectData(ownerItem)
-    , item(ownerItem)
-    , zeroAllowed(zeroIsAllowed)
-    , minimumValue(minimum)
-    , maximumValue(maximum)
-    , defaultValue(defaultValueOfCells)
-    , realValued(realValues != 0)
-    , ModifiedDateTime(QDateTime::currentDateTimeUtc())
+    , m_item(ownerItem)
+    , m_zeroAllowed(zeroIsAllowed)
+    , m_minimumValue(minimum)
+    , m_maximumValue(maximum)
+    , m_defaultValue(defaultValueOfCells)
+    , m_realValued(realValues != 0)
+    , m_modifiedDateTime(QDateTime::currentDateTimeUtc())
 {
     takeParts(parts);
     m_display = ZModflowPackageDisplay::create(*this);
@@ -73,7 +73,7 @@ ZModflowPackage::ZModflowPackage(const PackageParts& parts, ZItemLink* ownerItem
     const int periods = grid().GetNumberOfStressPeriods();
     for (int i = 0; i < periods; ++i)
         putPeriodStatus(i, 0, 0);
-    modified = periods > 0;
+    m_modified = periods > 0;
 }
 
 ZModflowPackage::~ZModflowPackage()
@@ -135,7 +135,7 @@ double ZModflowPackage::GetCellValue(int index3D)
     int column, row, layer;
     grid().GetColumnRowLayer(column, row, layer, index3D);
     const int index = column + row * ncol;
-    return index < currentValues.size() ? currentValues.at(index) : 0.0;
+    return index < m_currentValues.size() ? m_currentValues.at(index) : 0.0;
 }
 
 void ZModflowPackage::markProjectChanged()
@@ -177,8 +177,8 @@ void ZModflowPackage::showSectionCellEdit(const std::function<void()>& redrawVie
         redrawView();
     if (layer != grid().currentLayer)
         return;
-    if (item)
-        item->updateObject(false);
+    if (m_item)
+        m_item->updateObject(false);
     if (row == grid().currentRow && column == grid().currentColumn)
         emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
@@ -307,8 +307,8 @@ void ZModflowPackage::tickProgress() const
 
 void ZModflowPackage::setProgressStep(ProgressStep::Action action, ProgressStep::Part part, int number, int count)
 {
-    progressStep = ProgressStep::of(action, m_qsDisplayName, part, number, count);
-    progressText.clear();
+    m_progressStep = ProgressStep::of(action, m_qsDisplayName, part, number, count);
+    m_progressText.clear();
 }
 
 bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
@@ -318,7 +318,7 @@ bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
         return false;
     if (log)
         *log << QStringLiteral("...Build Canceled by User.\r\n");
-    Status = BuildCancelled;
+    m_status = BuildCancelled;
     return true;
 }
 
@@ -329,7 +329,7 @@ bool ZModflowPackage::StartCheckModelData(QTextStream* report)
         return false;
     if (report)
         *report << QStringLiteral("...Data Check Canceled by User.\r\n");
-    Status = CheckCancelled;
+    m_status = CheckCancelled;
     return true;
 }
 
@@ -398,7 +398,7 @@ QString ZModflowPackage::defaultFileName() const
 
 void ZModflowPackage::addWrittenFileNames(WrittenFileNames& names) const
 {
-    const QString prefix = key.toUpper() + QLatin1Char('_');
+    const QString prefix = m_key.toUpper() + QLatin1Char('_');
     for (const QString& row : StoredFileNames::rowNames()) {
         QByteArray stored;
         if (!row.startsWith(prefix) || !ModelDataStore::readByteArray(modelId(), kTable, row, -1, -1, -1, stored))
@@ -413,7 +413,7 @@ QString ZModflowPackage::defaultTemplateFileName() const
 {
     PackageKind kind;
     if (!PackageKindTable::kindOfType(m_Type, kind))
-        return templateFilename;
+        return m_templateFilename;
     return PackageKindTable::info(kind).templateFileName;
 }
 
@@ -421,8 +421,8 @@ void ZModflowPackage::setIdentity(int dataType, const QString& displayName, cons
                                   const QString& fileName)
 {
     m_Type = dataType;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
+    m_key = modelDataTypeName(m_Type);
+    m_qsObjectType = m_key;
     m_qsDisplayName = displayName;
     m_qsDescription = description;
     m_qsOutputFileName = fileName;
@@ -432,7 +432,7 @@ void ZModflowPackage::setKindIdentity(PackageKind kind)
 {
     const PackageKindInfo& row = PackageKindTable::info(kind);
     setIdentity(row.dataType, row.name, row.description, row.defaultFileName);
-    templateFilename = row.templateFileName;
+    m_templateFilename = row.templateFileName;
 }
 
 QString ZModflowPackage::flowPackageNameFileEntry(PackageKind kind)
@@ -464,33 +464,29 @@ void ZModflowPackage::joinModel()
     readXML();
 }
 
-namespace {
-
 // The "Details" attributes of the basic-settings row, in written order; a reader takes `now` for
 // absent dates.
 template <typename Visit>
-void visitBasicSettings(ZModflowPackage& p, const Visit& visit, const QDateTime& now)
+void ZModflowPackage::visitBasicSettings(const Visit& visit, const QDateTime& now)
 {
-    visit("m_DataVersion", p.m_DataVersion);
-    visit("color0", p.color0, QColor(Qt::blue));
-    visit("color1", p.color1, QColor(Qt::gray));
-    visit("color2", p.color2, QColor(Qt::red));
-    visit("IsVisible0", p.IsVisible0);
-    visit("IsVisible1", p.IsVisible1);
-    visit("IsVisible2", p.IsVisible2);
-    visit("ModifiedDateTime", p.ModifiedDateTime, now);
-    visit("BuildDateTime", p.BuildDateTime, now);
-    visit("FloodFillParameter", p.FloodFillParameter, 0);
-    visit("VertexLabel", p.VertexLabel, 0);
-    visit("PeriodDataStatus", p.PeriodDataStatus, QMap<int, StatusNote>());
-    visit("Status", p.Status, ZModflowPackage::FileOutOfDate);
-    visit("includeConcInTransportModel", p.includeConcInTransportModel);
-    visit("templateFilename", p.templateFilename, QString());
-    visit("templateBuildDateTime", p.templateBuildDateTime, now);
-    visit("templateStatus", p.templateStatus, ZModflowPackage::FileOutOfDate);
+    visit("m_DataVersion", m_DataVersion);
+    visit("color0", m_color0, QColor(Qt::blue));
+    visit("color1", m_color1, QColor(Qt::gray));
+    visit("color2", m_color2, QColor(Qt::red));
+    visit("IsVisible0", m_isVisible0);
+    visit("IsVisible1", m_isVisible1);
+    visit("IsVisible2", m_isVisible2);
+    visit("ModifiedDateTime", m_modifiedDateTime, now);
+    visit("BuildDateTime", m_buildDateTime, now);
+    visit("FloodFillParameter", m_floodFillParameter, 0);
+    visit("VertexLabel", m_vertexLabel, 0);
+    visit("PeriodDataStatus", m_periodDataStatus, QMap<int, StatusNote>());
+    visit("Status", m_status, ZModflowPackage::FileOutOfDate);
+    visit("includeConcInTransportModel", m_includeConcInTransportModel);
+    visit("templateFilename", m_templateFilename, QString());
+    visit("templateBuildDateTime", m_templateBuildDateTime, now);
+    visit("templateStatus", m_templateStatus, ZModflowPackage::FileOutOfDate);
 }
-
-}  // namespace
 
 QByteArray ZModflowPackage::composeBasicSettings()
 {
@@ -500,7 +496,7 @@ QByteArray ZModflowPackage::composeBasicSettings()
     writeHeaderXML(w);
     ZObjectData::writeCommonDataXML(w);
     w.writeStartElement("Details");
-    visitBasicSettings(*this, RecordXml::Writer{w}, QDateTime());
+    visitBasicSettings(RecordXml::Writer{w}, QDateTime());
     writeOwnSettings(w);
     w.writeEndElement();
     w.writeEndElement();
@@ -513,12 +509,12 @@ bool ZModflowPackage::SetBasicSettingsXML()
     // The result row goes first: a document stored without it never meets a result row of an
     // earlier build.
     if (m_buildResultRowMayExist
-        && !ModelDataStore::deleteModelData(modelId(), kTable, key + kBuildResultSuffix, -1, -1, -1)) {
+        && !ModelDataStore::deleteModelData(modelId(), kTable, m_key + kBuildResultSuffix, -1, -1, -1)) {
         forgetStoredDocument(true);
         return false;
     }
     m_buildResultRowMayExist = false;
-    if (!ModelDataStore::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes)) {
+    if (!ModelDataStore::writeByteArrayGlobal(modelId(), kTable, m_key + kSettingsSuffix, bytes)) {
         forgetStoredDocument(false);
         return false;
     }
@@ -531,7 +527,7 @@ bool ZModflowPackage::storeBuildResult()
     if (!storedDocumentHoldsSettings())
         return SetBasicSettingsXML();
     m_buildResultRowMayExist = true;
-    return ModelDataStore::writeByteArrayGlobal(modelId(), kTable, key + kBuildResultSuffix,
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kTable, m_key + kBuildResultSuffix,
                                                 PackageBuildResult::of(*this).rowFor(m_storedDocument));
 }
 
@@ -561,7 +557,7 @@ void ZModflowPackage::forgetStoredDocument(bool resultRowMayExist)
 bool ZModflowPackage::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes)) {
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTable, m_key + kSettingsSuffix, bytes)) {
         m_storedDocument.clear();
         return false;
     }
@@ -583,7 +579,7 @@ bool ZModflowPackage::GetBasicSettingsXML()
             continue;
         }
         if (r.name() == QLatin1String("Details")) {
-            visitBasicSettings(*this, RecordXml::Reader{r.attributes()}, QDateTime::currentDateTime());
+            visitBasicSettings(RecordXml::Reader{r.attributes()}, QDateTime::currentDateTime());
             readOwnSettings(r.attributes());
         }
         r.skipCurrentElement();
@@ -595,7 +591,7 @@ bool ZModflowPackage::GetBasicSettingsXML()
     }
     keepStoredDocument(bytes);
     QByteArray row;
-    m_buildResultRowMayExist = ModelDataStore::readByteArrayGlobal(modelId(), kTable, key + kBuildResultSuffix, row);
+    m_buildResultRowMayExist = ModelDataStore::readByteArrayGlobal(modelId(), kTable, m_key + kBuildResultSuffix, row);
     PackageBuildResult later;
     if (m_buildResultRowMayExist && PackageBuildResult::fromRow(row, bytes, later))
         later.applyTo(*this);

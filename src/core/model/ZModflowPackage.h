@@ -168,13 +168,25 @@ public:
     // ---- Row and column sections of every layer (PackageSections) ----
     // The package's sections, when it keeps any.
     PackageSections* sections();
-    QList<double> rowSectionValues;
-    QList<double> linkedRowSectionValues;     // the same row of a linked array
-    QList<int> sectionEditedLayers;           // layers edited in a section since it was loaded
-    QList<double> columnSectionValues;
-    QList<double> linkedColumnSectionValues;
-    int sectionRow = -1;                      // the loaded sections; -1 none
-    int sectionColumn = -1;
+    const QList<double>& rowSectionValues() const { return m_rowSectionValues; }
+    // The same row of a linked array.
+    const QList<double>& linkedRowSectionValues() const { return m_linkedRowSectionValues; }
+    // The layers edited in a section since it was loaded.
+    const QList<int>& sectionEditedLayers() const { return m_sectionEditedLayers; }
+    void setSectionEditedLayers(const QList<int>& value) { m_sectionEditedLayers = value; }
+    void markSectionLayerEdited(int layer)
+    {
+        if (!m_sectionEditedLayers.contains(layer))
+            m_sectionEditedLayers.append(layer);
+    }
+    void setRowSectionValue(int index, double value) { m_rowSectionValues[index] = value; }
+    const QList<double>& columnSectionValues() const { return m_columnSectionValues; }
+    const QList<double>& linkedColumnSectionValues() const { return m_linkedColumnSectionValues; }
+    // The loaded sections; -1 none.
+    int sectionRow() const { return m_sectionRow; }
+    void setSectionRow(int value) { m_sectionRow = value; }
+    int sectionColumn() const { return m_sectionColumn; }
+    void setSectionColumn(int value) { m_sectionColumn = value; }
 
     // The data the package loads a layer at a time, when it has any beside its settings.
     PackageLayerData* layerData();
@@ -250,18 +262,37 @@ public:
     // is the model's current stress period, after that period's rows changed.
     void dropPeriodWorkingFiles(int type, int period);
 
-    QList<double> currentValues;  // the loaded layer, NCOL*NROW values, index column + row*NCOL
-    int loadedPeriod = -2;        // key of currentValues; -2 nothing loaded
-    int loadedLayer = -2;
-    int loadedSpecies = -2;
-    bool periodDependent = false;
-    bool speciesDependent = false;
-    bool twoDimensional = false;
-    bool notifyCellDataChanged = true;
-    bool cellDataChangedMark = false;
-    bool keepDataOnImport = false;
-    QMap<int, StatusNote> periodDataStatusBackup;
-    QMap<int, StatusNote> periodDataStatusBeforeImport;
+    // The loaded layer, NCOL*NROW values, index column + row*NCOL.
+    const QList<double>& currentValues() const { return m_currentValues; }
+    void setCurrentValues(const QList<double>& value) { m_currentValues = value; }
+    void setCurrentValue(int index, double value) { m_currentValues[index] = value; }
+    // The loaded layer for the tools that change it in place (shapes, imports, sums, the layer
+    // files); they store it themselves (UpdateBinaryFile).
+    QList<double>& currentValuesToEdit() { return m_currentValues; }
+    // The period, layer and species of the loaded layer; -2 nothing loaded.
+    int loadedPeriod() const { return m_loadedPeriod; }
+    void setLoadedPeriod(int value) { m_loadedPeriod = value; }
+    int loadedLayer() const { return m_loadedLayer; }
+    void setLoadedLayer(int value) { m_loadedLayer = value; }
+    int loadedSpecies() const { return m_loadedSpecies; }
+    void setLoadedSpecies(int value) { m_loadedSpecies = value; }
+    void setLoadedKey(int period, int layer, int species)
+    {
+        m_loadedPeriod = period;
+        m_loadedLayer = layer;
+        m_loadedSpecies = species;
+    }
+    bool isPeriodDependent() const { return m_periodDependent; }
+    void setPeriodDependent(bool value) { m_periodDependent = value; }
+    bool isSpeciesDependent() const { return m_speciesDependent; }
+    void setSpeciesDependent(bool value) { m_speciesDependent = value; }
+    bool isTwoDimensional() const { return m_twoDimensional; }
+    void setTwoDimensional(bool value) { m_twoDimensional = value; }
+    bool notifiesCellDataChanged() const { return m_notifyCellDataChanged; }
+    void setNotifyCellDataChanged(bool value) { m_notifyCellDataChanged = value; }
+    bool cellDataChangedMark() const { return m_cellDataChangedMark; }
+    void setCellDataChangedMark(bool value) { m_cellDataChangedMark = value; }
+    bool keepsDataOnImport() const { return m_keepDataOnImport; }
     // ---- end of stored rows block ----
 
     // The row key + "_BasicSettingsXML": common settings, status and period-status map.
@@ -279,8 +310,11 @@ public:
     void SetPeriodStatus(int period, int existence, int use);
     // The per-period data arrays by ModelData key; a set flag interpolates the array between
     // periods, a cleared one copies the first period's (layer numbers, say).
-    virtual QMap<QString, bool> GetDataArrayNames() const { return dataArrayNames; }
-    QMap<QString, bool> dataArrayNames;
+    virtual QMap<QString, bool> GetDataArrayNames() const { return m_dataArrayNames; }
+    const QMap<QString, bool>& dataArrayNames() const { return m_dataArrayNames; }
+    void setDataArrayNames(const QMap<QString, bool>& value) { m_dataArrayNames = value; }
+    void addDataArray(const QString& key, bool interpolated) { m_dataArrayNames.insert(key, interpolated); }
+    void removeDataArray(const QString& key) { m_dataArrayNames.remove(key); }
 
     // ---- Whole stress periods (ZModflowPackagePeriods.cpp) ----
     // Fills the periods strictly between first and last (0-based) of every data array: linear
@@ -389,47 +423,85 @@ public:
     const ImportHeldLayers* importHeldLayers() const;
     void holdImportLayer(const QString& name, int layer, const QList<double>& values);
     double defaultPorosity() const;
-    ZItemLink* item = nullptr;
-    QString key;
-    bool zeroAllowed = false;
-    double minimumValue = 0.0;
-    double maximumValue = 0.0;
-    double defaultValue = 0.0;
-    bool realValued = true;
-    QColor color0 = Qt::blue;
-    QColor color1 = Qt::gray;
-    QColor color2 = Qt::red;
-    bool IsVisible0 = true;
-    bool IsVisible1 = true;
-    bool IsVisible2 = true;
-    qint32 FloodFillParameter = 0;
-    qint32 VertexLabel = 0;
-    QMap<int, StatusNote> PeriodDataStatus;
-    bool includeConcInTransportModel = true;
-    qint32 Status = 0;
-    QDateTime BuildDateTime;
-    QDateTime ModifiedDateTime;
-    bool alwaysActive = false;
-    bool printFlagDependent = false;
-    QString templateFilename;
-    QDateTime templateBuildDateTime;
-    qint32 templateStatus = 0;
+    ZItemLink* item() const { return m_item; }
+    void setItem(ZItemLink* value) { m_item = value; }
+    const QString& key() const { return m_key; }
+    void setKey(const QString& value) { m_key = value; }
+    bool isZeroAllowed() const { return m_zeroAllowed; }
+    double minimumValue() const { return m_minimumValue; }
+    double maximumValue() const { return m_maximumValue; }
+    double defaultValue() const { return m_defaultValue; }
+    void setDefaultValue(double value) { m_defaultValue = value; }
+    bool isRealValued() const { return m_realValued; }
+    void setRealValued(bool value) { m_realValued = value; }
+    const QColor& color0() const { return m_color0; }
+    void setColor0(const QColor& value) { m_color0 = value; }
+    const QColor& color1() const { return m_color1; }
+    void setColor1(const QColor& value) { m_color1 = value; }
+    const QColor& color2() const { return m_color2; }
+    void setColor2(const QColor& value) { m_color2 = value; }
+    // One colour for the package's three kinds of cells.
+    void setAllColors(const QColor& value) { m_color0 = m_color1 = m_color2 = value; }
+    bool isVisible0() const { return m_isVisible0; }
+    void setVisible0(bool value) { m_isVisible0 = value; }
+    bool isVisible1() const { return m_isVisible1; }
+    void setVisible1(bool value) { m_isVisible1 = value; }
+    bool isVisible2() const { return m_isVisible2; }
+    void setVisible2(bool value) { m_isVisible2 = value; }
+    qint32 floodFillParameter() const { return m_floodFillParameter; }
+    void setFloodFillParameter(qint32 value) { m_floodFillParameter = value; }
+    qint32 vertexLabel() const { return m_vertexLabel; }
+    void setVertexLabel(qint32 value) { m_vertexLabel = value; }
+    const QMap<int, StatusNote>& periodDataStatus() const { return m_periodDataStatus; }
+    void setPeriodDataStatus(const QMap<int, StatusNote>& value) { m_periodDataStatus = value; }
+    void setPeriodStatusNote(int period, const StatusNote& note) { m_periodDataStatus.insert(period, note); }
+    void removePeriodStatus(int period) { m_periodDataStatus.remove(period); }
+    bool includesConcInTransportModel() const { return m_includeConcInTransportModel; }
+    void setIncludeConcInTransportModel(bool value) { m_includeConcInTransportModel = value; }
+    qint32 status() const { return m_status; }
+    void setStatus(qint32 value) { m_status = value; }
+    const QDateTime& buildDateTime() const { return m_buildDateTime; }
+    void setBuildDateTime(const QDateTime& value) { m_buildDateTime = value; }
+    const QDateTime& modifiedDateTime() const { return m_modifiedDateTime; }
+    void setModifiedDateTime(const QDateTime& value) { m_modifiedDateTime = value; }
+    bool isAlwaysActive() const { return m_alwaysActive; }
+    void setAlwaysActive(bool value) { m_alwaysActive = value; }
+    bool isPrintFlagDependent() const { return m_printFlagDependent; }
+    void setPrintFlagDependent(bool value) { m_printFlagDependent = value; }
+    const QString& templateFilename() const { return m_templateFilename; }
+    void setTemplateFilename(const QString& value) { m_templateFilename = value; }
+    const QDateTime& templateBuildDateTime() const { return m_templateBuildDateTime; }
+    void setTemplateBuildDateTime(const QDateTime& value) { m_templateBuildDateTime = value; }
+    qint32 templateStatus() const { return m_templateStatus; }
+    void setTemplateStatus(qint32 value) { m_templateStatus = value; }
     // What the run dialog shows of the operation under way: progressText when set (a line
     // spelled out by the caller), else the words of progressStep.
-    QString progressText;
-    ProgressStep progressStep;
+    const QString& progressText() const { return m_progressText; }
+    void setProgressText(const QString& value) { m_progressText = value; }
+    const ProgressStep& progressStep() const { return m_progressStep; }
     // The package's input file is written only while this is set; its writer clears it.
-    bool rebuildInputFile = true;
+    bool rebuildWanted() const { return m_rebuildWanted; }
+    void setRebuildWanted(bool value) { m_rebuildWanted = value; }
     // Not listed by the run dialogs, and the flow packages write nothing while it is set.
-    bool excludedFromBuild = false;
-    QList<ModflowCell> displayCells;  // cells that the package's visual draws
+    bool isExcludedFromBuild() const { return m_excludedFromBuild; }
+    void setExcludedFromBuild(bool value) { m_excludedFromBuild = value; }
+    // The cells that the package's visual draws.
+    const QList<ModflowCell>& displayCells() const { return m_displayCells; }
+    void setDisplayCells(const QList<ModflowCell>& value) { m_displayCells = value; }
     // The visual loads the current data itself when no cells are loaded, and releases them after
     // drawing while the package is not edited.
-    bool loadForDrawing = false;
-    bool unloadAfterDrawing = false;
-    double CellDataVersion = 1.0;     // format version of the stored cell lists
-    bool modified = false;
-    QList<int> dependsOnDataTypes;  // data (XEnum::ModelDataType) whose change outdates the input file
+    bool loadsForDrawing() const { return m_loadForDrawing; }
+    void setLoadForDrawing(bool value) { m_loadForDrawing = value; }
+    bool unloadsAfterDrawing() const { return m_unloadAfterDrawing; }
+    void setUnloadAfterDrawing(bool value) { m_unloadAfterDrawing = value; }
+    // The format version of the stored cell lists.
+    double cellDataVersion() const { return m_cellDataVersion; }
+    void setCellDataVersion(double value) { m_cellDataVersion = value; }
+    bool isModified() const { return m_modified; }
+    void setModified(bool value) { m_modified = value; }
+    // The data (XEnum::ModelDataType) whose change outdates the input file.
+    const QList<int>& dependsOnDataTypes() const { return m_dependsOnDataTypes; }
+    void setDependsOnDataTypes(const QList<int>& value) { m_dependsOnDataTypes = value; }
 
     // What the package shows on the map (nothing without the interface library).
     ZModflowPackageDisplay& display() const { return *m_display; }
@@ -437,14 +509,20 @@ public:
     // ---- Polygons and polylines drawn for the package (ZModflowPackageShapes.cpp) ----
 public:
     // Number of values each polygon and each polyline vertex carries.
-    int shapeValueCount = 1;
+    int shapeValueCount() const { return m_shapeValueCount; }
+    void setShapeValueCount(int value) { m_shapeValueCount = value; }
     // Layer and period of the loaded shapes; -2 none.
-    int shapesLayer = -2;
-    int shapesPeriod = -2;
+    int shapesLayer() const { return m_shapesLayer; }
+    void setShapesLayer(int value) { m_shapesLayer = value; }
+    int shapesPeriod() const { return m_shapesPeriod; }
+    void setShapesPeriod(int value) { m_shapesPeriod = value; }
     // The picked object's text and the global vertex number last picked on the map.
-    QString pickedText;
-    int pickedVertex = -1;
-    bool dataLoaded = false;
+    const QString& pickedText() const { return m_pickedText; }
+    void setPickedText(const QString& value) { m_pickedText = value; }
+    int pickedVertex() const { return m_pickedVertex; }
+    void setPickedVertex(int value) { m_pickedVertex = value; }
+    bool isDataLoaded() const { return m_dataLoaded; }
+    void setDataLoaded(bool value) { m_dataLoaded = value; }
 
     virtual void UnloadData();
     void ClearPolygonsAndPolylines();
@@ -515,7 +593,8 @@ public:
     static QStringList shapefileColumns(const QString& fileName);
     // The attribute column the next shapefile import reads, as the import dialog's person chose
     // it; empty: the first. A column the file does not have imports nothing.
-    QString shapefileColumn;
+    const QString& shapefileColumn() const { return m_shapefileColumn; }
+    void setShapefileColumn(const QString& value) { m_shapefileColumn = value; }
     // What the import dialog hands its request to; every package's loaded array by default
     // (ArrayDataExchange), a package of records or of several arrays answers its own.
     virtual PackageDataExchange* dataExchange();
@@ -540,10 +619,8 @@ public:
     // into a shapefile; false when the file cannot be written.
     bool ExportCellsToShapefile(const QString& fileName);
     // ---- Point data along polylines and point-file cropping (ZModflowPackagePointData.cpp) ----
-    // Settings of the extraction along polylines: neighbours of the raster interpolation and the
-    // spacing of the points in metres.
-    int extractionNeighbours = 5;
-    int extractionResolution = 1;
+    // The spacing in metres of the points of the extraction along polylines.
+    void setExtractionResolution(int value) { m_extractionResolution = value; }
     // Inverse-distance estimates of an ASCII raster at the points (entries 1 and 2 of each are x
     // and y) of a geographic or Cartesian map; empty after a message when the raster cannot be
     // used.
@@ -557,7 +634,8 @@ public:
     static bool CropPointFile(const QString& inputFile, const QString& outputFile, const ZPolygon2D& polygon,
                               bool geographicMap);
     // Cells ModifyData selected in its last call (1) and left alone (0).
-    QList<int> lastModifiedMarks;
+    const QList<int>& lastModifiedMarks() const { return m_lastModifiedMarks; }
+    void setLastModifiedMarks(const QList<int>& value) { m_lastModifiedMarks = value; }
     // The loaded array (mode 0) or every layer (mode 1) combined with a stored source array.
     virtual bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies,
                                  int code, int destinationMode, int field, const QString& area,
@@ -615,7 +693,91 @@ protected:
     // cell lies in the map's layer, and the cell's data when it is the model's current cell.
     void showSectionCellEdit(const std::function<void()>& redrawView, int layer, int row, int column);
 
+    // The working buffers of the package family, which the packages fill and change in place:
+    // the loaded layer (NCOL*NROW values, index column + row*NCOL), the cells the package's
+    // visual draws, and the row and column sections with the layers edited in them.
+    QList<double> m_currentValues;
+    QList<ModflowCell> m_displayCells;
+    QList<double> m_rowSectionValues;
+    QList<double> m_linkedRowSectionValues;  // the same row of a linked array
+    QList<double> m_columnSectionValues;
+    QList<double> m_linkedColumnSectionValues;
+    QList<int> m_sectionEditedLayers;  // layers edited in a section since it was loaded
+    int m_sectionRow = -1;             // the loaded sections; -1 none
+    int m_sectionColumn = -1;
+
 private:
+    int m_loadedPeriod = -2;  // key of the loaded layer; -2 nothing loaded
+    int m_loadedLayer = -2;
+    int m_loadedSpecies = -2;
+    bool m_periodDependent = false;
+    bool m_speciesDependent = false;
+    bool m_twoDimensional = false;
+    bool m_notifyCellDataChanged = true;
+    bool m_cellDataChangedMark = false;
+    bool m_keepDataOnImport = false;
+    QMap<int, StatusNote> m_periodDataStatusBackup;
+    QMap<int, StatusNote> m_periodDataStatusBeforeImport;
+    QMap<QString, bool> m_dataArrayNames;
+    ZItemLink* m_item = nullptr;
+    QString m_key;
+    bool m_zeroAllowed = false;
+    double m_minimumValue = 0.0;
+    double m_maximumValue = 0.0;
+    double m_defaultValue = 0.0;
+    bool m_realValued = true;
+    QColor m_color0 = Qt::blue;
+    QColor m_color1 = Qt::gray;
+    QColor m_color2 = Qt::red;
+    bool m_isVisible0 = true;
+    bool m_isVisible1 = true;
+    bool m_isVisible2 = true;
+    qint32 m_floodFillParameter = 0;
+    qint32 m_vertexLabel = 0;
+    QMap<int, StatusNote> m_periodDataStatus;
+    bool m_includeConcInTransportModel = true;
+    qint32 m_status = 0;
+    QDateTime m_buildDateTime;
+    QDateTime m_modifiedDateTime;
+    bool m_alwaysActive = false;
+    bool m_printFlagDependent = false;
+    QString m_templateFilename;
+    QDateTime m_templateBuildDateTime;
+    qint32 m_templateStatus = 0;
+    // What the run dialog shows of the operation under way: progressText when set (a line
+    // spelled out by the caller), else the words of progressStep.
+    QString m_progressText;
+    ProgressStep m_progressStep;
+    // The package's input file is written only while this is set; its writer clears it.
+    bool m_rebuildWanted = true;
+    // Not listed by the run dialogs, and the flow packages write nothing while it is set.
+    bool m_excludedFromBuild = false;
+    // The visual loads the current data itself when no cells are loaded, and releases them after
+    // drawing while the package is not edited.
+    bool m_loadForDrawing = false;
+    bool m_unloadAfterDrawing = false;
+    double m_cellDataVersion = 1.0;  // format version of the stored cell lists
+    bool m_modified = false;
+    QList<int> m_dependsOnDataTypes;  // data (XEnum::ModelDataType) whose change outdates the input file
+    // Number of values each polygon and each polyline vertex carries.
+    int m_shapeValueCount = 1;
+    // Layer and period of the loaded shapes; -2 none.
+    int m_shapesLayer = -2;
+    int m_shapesPeriod = -2;
+    // The picked object's text and the global vertex number last picked on the map.
+    QString m_pickedText;
+    int m_pickedVertex = -1;
+    bool m_dataLoaded = false;
+    // The attribute column the next shapefile import reads, as the import dialog's person chose
+    // it; empty: the first. A column the file does not have imports nothing.
+    QString m_shapefileColumn;
+    // Settings of the extraction along polylines: neighbours of the raster interpolation and the
+    // spacing of the points in metres.
+    int m_extractionNeighbours = 5;
+    int m_extractionResolution = 1;
+    // Cells ModifyData selected in its last call (1) and left alone (0).
+    QList<int> m_lastModifiedMarks;
+
     std::unique_ptr<DetachedPackageParts> m_detachedParts;  // only when made without a model
     PackageParts m_handedParts;
     ModelGrid* m_grid = nullptr;
@@ -640,6 +802,9 @@ private:
     void putPeriodStatus(int period, int existence, int use);
     void storeEditedData(int period, int layer, int species);
     QByteArray composeBasicSettings();
+    // Hands each field of the basic-settings row to `visit`, in written order.
+    template <typename Visit>
+    void visitBasicSettings(const Visit& visit, const QDateTime& now);
     // Whether the document last written or read holds the package's settings as they are now,
     // its own build result aside.
     bool storedDocumentHoldsSettings();

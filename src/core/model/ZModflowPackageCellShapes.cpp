@@ -28,7 +28,7 @@ bool ZModflowPackage::ExportCellsToShapefile(const QString& fileName)
         }
     }
     int id = 0;
-    for (const ModflowCell& cell : displayCells) {
+    for (const ModflowCell& cell : m_displayCells) {
         ++id;
         if (cell.Layer != grid().currentLayer)
             continue;

@@ -44,7 +44,7 @@ ZModflowDiscretization* packageGrid(const ZModflowPackage& package)
 // Integer arrays keep whole numbers only, so that the stored array and the edit buffers agree.
 void truncateIfInteger(const ZModflowPackage& package, QList<double>& values)
 {
-    if (package.realValued)
+    if (package.isRealValued())
         return;
     for (double& value : values)
         value = std::trunc(value);
@@ -75,7 +75,7 @@ void combineCell(ZModflowPackage& package, QList<double>& target, int index, dou
 {
     if (index < 0 || index >= target.size() || !area.containsCell(index))
         return;
-    package.modified = true;
+    package.setModified(true);
     if (manipulation >= ShapeValueApplication::Replace && manipulation <= ShapeValueApplication::Power)
         target[index] = ShapeValueApplication::combine(manipulation, target.at(index), value);
 }
@@ -88,7 +88,7 @@ ZObjectData::FilterFormatList ZModflowPackage::getImportFormats()
 {
     FilterFormatList formats{ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
                              ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
-    if (!twoDimensional)
+    if (!m_twoDimensional)
         formats << ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray3D);
     if (packageGrid(*this) && packageGrid(*this)->IsUniformGrid())
         formats << ArrayExchangeFormats::forImport(ExchangeFormat::SurferGrid);
@@ -126,7 +126,7 @@ ZObjectData::FilterFormatList ZModflowPackage::getExportFormats()
     if (!recordFiles.isEmpty())
         return recordFiles;
     const QList<ExchangeFormat::Kind>& ofKind = kindExportFormats();
-    const ArrayExchangeFormats::ExportFit fit{!twoDimensional, packageGrid(*this) && packageGrid(*this)->IsUniformGrid(),
+    const ArrayExchangeFormats::ExportFit fit{!m_twoDimensional, packageGrid(*this) && packageGrid(*this)->IsUniformGrid(),
                                               inGeographicProject()};
     return ArrayExchangeFormats::forExport(ofKind.isEmpty() ? arrays : ofKind, fit);
 }
@@ -164,7 +164,7 @@ void writeRaster(ZModflowPackage& package, QTextStream& out, const ArrayExchange
         ZModflowUtility::fillDoubleList(ibound, ncol * nrow, 1.0);  // a missing IBOUND counts as all active
 
     QList<double> x, y, values;
-    const QList<double>& data = package.currentValues;
+    const QList<double>& data = package.currentValues();
     for (int i = 0; i < ncol * nrow && i < data.size(); ++i) {
         if (data.at(i) == noData || (options.excludeInactive && ibound.at(i) == 0.0))
             continue;
@@ -203,7 +203,7 @@ void writePointList(ZModflowPackage& package, QTextStream& out, const QString& n
         grid->UpdateGridPoints();
     const bool geographic = package.inGeographicProject();
     QList<double> x, y, values;
-    for (int i = 0; i < count && i < package.currentValues.size(); ++i) {
+    for (int i = 0; i < count && i < package.currentValues().size(); ++i) {
         double cx = 0.0, cy = 0.0;
         ImportTargetArea::cellCentre(*grid, i, cx, cy);
         if (geographic) {
@@ -214,7 +214,7 @@ void writePointList(ZModflowPackage& package, QTextStream& out, const QString& n
         }
         x << cx;
         y << cy;
-        values << package.currentValues.at(i);
+        values << package.currentValues().at(i);
     }
     ArrayExchange::writeCsvPoints(out, name, x, y, values);
 }
@@ -243,19 +243,19 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
         switch (format) {
         case Matrix2D:
         case WeightedMatrix2D:
-            writeMatrix(out, name, ncol, nrow, currentValues, format == WeightedMatrix2D);
+            writeMatrix(out, name, ncol, nrow, currentValues(), format == WeightedMatrix2D);
             break;
         case ModflowArray2D:
             writeModflowArray2DHead(out, name, ncol, nrow);
-            ZModflowUtility::writeRealArray(engineFiles(), out, ncol, nrow, currentValues, false, QString());
+            ZModflowUtility::writeRealArray(engineFiles(), out, ncol, nrow, currentValues(), false, QString());
             break;
         case ModflowArray3D: {
             writeModflowArray3DHead(out, name, ncol, nrow, nlay);
-            const int period = periodDependent ? grid().currentStressPeriod : -1;
-            const int species = speciesDependent ? grid().currentSpeciesIndex : -1;
+            const int period = isPeriodDependent() ? grid().currentStressPeriod : -1;
+            const int species = isSpeciesDependent() ? grid().currentSpeciesIndex : -1;
             for (int layer = 0; layer < nlay; ++layer) {
                 if (layer == grid().currentLayer)
-                    ZModflowUtility::writeRealArray(engineFiles(), out, ncol, nrow, currentValues, false, QString());
+                    ZModflowUtility::writeRealArray(engineFiles(), out, ncol, nrow, currentValues(), false, QString());
                 else
                     ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, name, layer, period, species, ncol, nrow, 0.0,
                                                           false, QString());
@@ -263,7 +263,7 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
             break;
         }
         case SurferGrid:
-            writeSurferGrid(out, dis->DELR, dis->DELC, currentValues);
+            writeSurferGrid(out, dis->DELR, dis->DELC, currentValues());
             break;
         case AsciiRaster:
             writeRaster(*this, out, rasterOptions, fileName);
@@ -280,11 +280,11 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
     try {
         return writeLayout();
     } catch (const std::runtime_error& error) {
-        progressText = QStringLiteral("Runtime error: ") + QString::fromStdString(error.what());
+        m_progressText = QStringLiteral("Runtime error: ") + QString::fromStdString(error.what());
     } catch (const std::exception& error) {
-        progressText = QStringLiteral("Error occurred: ") + QString::fromStdString(error.what());
+        m_progressText = QStringLiteral("Error occurred: ") + QString::fromStdString(error.what());
     } catch (...) {
-        progressText = QStringLiteral("Unknown failure occurred. Possible memory corruption");
+        m_progressText = QStringLiteral("Unknown failure occurred. Possible memory corruption");
     }
     return false;
 }
@@ -297,12 +297,12 @@ namespace {
 bool storeLoadedArray(ZModflowPackage& package, const QString& arrayKey)
 {
     const ModelGrid& grid = package.grid();
-    const int layer = package.twoDimensional ? -1 : grid.currentLayer;
-    const int period = package.periodDependent ? grid.currentStressPeriod : -1;
-    const int species = package.speciesDependent ? grid.currentSpeciesIndex : -1;
-    truncateIfInteger(package, package.currentValues);
+    const int layer = package.isTwoDimensional() ? -1 : grid.currentLayer;
+    const int period = package.isPeriodDependent() ? grid.currentStressPeriod : -1;
+    const int species = package.isSpeciesDependent() ? grid.currentSpeciesIndex : -1;
+    truncateIfInteger(package, package.currentValuesToEdit());
     return ModelDataStore::writeDoubleList(package.modelId(), kExchangeTable, arrayKey, layer, period, species,
-                                            package.currentValues);
+                                            package.currentValues());
 }
 
 }  // namespace
@@ -360,7 +360,7 @@ bool importMatrix(ZModflowPackage& package, int manipulation, const QString& are
     ZModflowDiscretization* grid = packageGrid(package);
     const ImportTargetArea target(area, package.polygons, grid);
     ArrayExchange::placeMatrix(matrix, subgridOf(package), grid->NCOL, [&](int index, double value) {
-        combineCell(package, package.currentValues, index, value, manipulation, target);
+        combineCell(package, package.currentValuesToEdit(), index, value, manipulation, target);
     });
     return true;
 }
@@ -414,13 +414,13 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
     WaitScope wait;
     const ImportTargetArea target(area, polygons, dis);
     const int count = dis->NCOL * dis->NROW;
-    const int period = periodDependent ? grid().currentStressPeriod : -1;
-    const int species = speciesDependent ? grid().currentSpeciesIndex : -1;
+    const int period = m_periodDependent ? grid().currentStressPeriod : -1;
+    const int species = m_speciesDependent ? grid().currentSpeciesIndex : -1;
     for (int layer = 0; layer < layers.size(); ++layer) {
         const bool loaded = !allLayersFromDatabase && layer == grid().currentLayer;
         QList<double> values;
         if (loaded)
-            values = currentValues;
+            values = m_currentValues;
         else
             ModelDataStore::readDoubleList(modelId(), kExchangeTable, arrayKey, layer, period, species, values);
         if (values.size() != count)
@@ -429,7 +429,7 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
                     [&](int index, double value) { combineCell(*this, values, index, value, manipulation, target); });
         truncateIfInteger(*this, values);
         if (loaded)
-            currentValues = values;
+            m_currentValues = values;
         if (!ModelDataStore::writeDoubleList(modelId(), kExchangeTable, arrayKey, layer, period, species, values))
             return false;
     }
@@ -444,9 +444,9 @@ void ZModflowPackage::FollowUpImport(int format)
     setModifiedFlags();
     const bool allLayers = format == ArrayExchange::ModflowArray3D;
     if (allLayers)
-        remakeLayerFiles(key, defaultValue);
+        remakeLayerFiles(m_key, m_defaultValue);
     else
-        remakeLayerFile(key, twoDimensional ? 0 : grid().currentLayer, defaultValue);
+        remakeLayerFile(m_key, m_twoDimensional ? 0 : grid().currentLayer, m_defaultValue);
     const int type = getType();
     const int nlay = grid().GetNumberOfLayers();
     const Preferences* held = preferences();
@@ -458,9 +458,9 @@ void ZModflowPackage::FollowUpImport(int format)
             ModelDataStore::writeDoubleList(modelId(), kExchangeTable, to, toLayer, -1, -1, values);
     };
     if (type == XEnum::MDT_IBOUND) {
-        copyIntoEditBuffer(currentValues, grid().currentLayerIBOUND);
+        copyIntoEditBuffer(m_currentValues, grid().currentLayerIBOUND);
     } else if (type == XEnum::MDT_ICBOUND) {
-        copyIntoEditBuffer(currentValues, grid().currentLayerICBOUND);
+        copyIntoEditBuffer(m_currentValues, grid().currentLayerICBOUND);
     } else if (type == XEnum::MDT_CellTop && adjust) {
         if (allLayers) {
             for (int layer = 1; layer < nlay; ++layer)
@@ -468,7 +468,7 @@ void ZModflowPackage::FollowUpImport(int format)
             remakeLayerFiles(bottom, 0.0);
         } else if (grid().currentLayer > 0) {
             ModelDataStore::writeDoubleList(modelId(), kExchangeTable, bottom, grid().currentLayer - 1, -1, -1,
-                                             currentValues);
+                                             m_currentValues);
             remakeLayerFile(bottom, grid().currentLayer - 1, 0.0);
         }
     } else if (type == XEnum::MDT_CellBottom && adjust) {
@@ -478,7 +478,7 @@ void ZModflowPackage::FollowUpImport(int format)
             remakeLayerFiles(top, 0.0);
         } else if (grid().currentLayer < nlay - 1) {
             ModelDataStore::writeDoubleList(modelId(), kExchangeTable, top, grid().currentLayer + 1, -1, -1,
-                                             currentValues);
+                                             m_currentValues);
             remakeLayerFile(top, grid().currentLayer + 1, 0.0);
         }
     }
@@ -536,7 +536,7 @@ bool ZModflowPackage::importScatteredData(const DataImportRequest& request, cons
     const ImportTargetArea target(request.area, polygons, dis);
     for (int i = 0; i < cells.size(); ++i) {
         const double value = request.logValues ? std::exp(estimates.at(i)) : estimates.at(i);
-        combineCell(*this, currentValues, cells.at(i), value, request.manipulation, target);
+        combineCell(*this, m_currentValues, cells.at(i), value, request.manipulation, target);
     }
     if (!storeLoadedArray(*this, arrayName))
         return false;

@@ -54,9 +54,9 @@ bool isLayerIndicator(int type)
 
 void announce(ZModflowPackage& package, const QString& arrayKey)
 {
-    if (package.notifyCellDataChanged) {
+    if (package.notifiesCellDataChanged()) {
         emit package.modelNotices().arrayChanged(arrayKey);
-        package.cellDataChangedMark = true;
+        package.setCellDataChangedMark(true);
     }
 }
 
@@ -91,7 +91,7 @@ void adjustNeighbour(ZModflowPackage& package, int type, int layer)
     if (target < 0 || target >= nlay)
         return;
     const QString name = top ? kBottomName : kTopName;
-    ModelDataStore::writeDoubleList(package.modelId(), kModifyTable, name, target, -1, -1, package.currentValues);
+    ModelDataStore::writeDoubleList(package.modelId(), kModifyTable, name, target, -1, -1, package.currentValues());
     package.remakeLayerFile(name, target, 0.0);
 }
 
@@ -101,23 +101,23 @@ void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const Q
                                  double minimum, double maximum, int layer, int period, int species, bool, bool)
 {
     ZModflowDiscretization* dis = grid().discretization;
-    lastModifiedMarks = QList<int>();
-    for (int i = 0; i < currentValues.size(); ++i)
-        lastModifiedMarks.append(0);
+    m_lastModifiedMarks = QList<int>();
+    for (int i = 0; i < m_currentValues.size(); ++i)
+        m_lastModifiedMarks.append(0);
     if (!dis)
         return;
     const ImportTargetArea target(area, polygons, dis);
     bool changed = false;
-    for (int i = 0; i < currentValues.size(); ++i) {
-        const double old = currentValues.at(i);
+    for (int i = 0; i < m_currentValues.size(); ++i) {
+        const double old = m_currentValues.at(i);
         if (minimum > old || old > maximum || !target.containsCell(i))
             continue;
         if (code == ShapeValueApplication::Divide && value == 0.0)
             continue;
-        lastModifiedMarks[i] = 1;
+        m_lastModifiedMarks[i] = 1;
         if (code < ShapeValueApplication::Replace || code > ShapeValueApplication::Power)
             continue;
-        currentValues[i] = ShapeValueApplication::combine(code, old, value);
+        m_currentValues[i] = ShapeValueApplication::combine(code, old, value);
         changed = true;
     }
     if (!changed)
@@ -125,16 +125,16 @@ void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const Q
     const int type = getType();
     const int nlay = grid().GetNumberOfLayers();
     if (isLayerIndicator(type))
-        clampToLayers(currentValues, nlay);
+        clampToLayers(m_currentValues, nlay);
     else if ((type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom) && autoAdjust(*this))
         adjustNeighbour(*this, type, layer);
     else if (type == XEnum::MDT_IBOUND)
-        copyToEditBuffer(currentValues, grid().currentLayerIBOUND);
+        copyToEditBuffer(m_currentValues, grid().currentLayerIBOUND);
     else if (type == XEnum::MDT_ICBOUND)
-        copyToEditBuffer(currentValues, grid().currentLayerICBOUND);
-    ModelDataStore::writeDoubleList(modelId(), kModifyTable, arrayKey, layer, periodDependent ? period : -1,
-                                     speciesDependent ? species : -1, currentValues);
-    remakeLayerFile(arrayKey, layer, defaultValue);
+        copyToEditBuffer(m_currentValues, grid().currentLayerICBOUND);
+    ModelDataStore::writeDoubleList(modelId(), kModifyTable, arrayKey, layer, m_periodDependent ? period : -1,
+                                     m_speciesDependent ? species : -1, m_currentValues);
+    remakeLayerFile(arrayKey, layer, m_defaultValue);
     announce(*this, arrayKey);
     setModifiedFlags();
     showCurrentCell(*this);
@@ -151,9 +151,9 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
         applied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
         if (applied)
             ModelDataStore::writeDoubleList(modelId(), kModifyTable, m_qsObjectType,
-                                             twoDimensional ? -1 : grid().currentLayer,
-                                             periodDependent ? destinationPeriod : -1,
-                                             speciesDependent ? grid().currentSpeciesIndex : -1, currentValues);
+                                             m_twoDimensional ? -1 : grid().currentLayer,
+                                             m_periodDependent ? destinationPeriod : -1,
+                                             m_speciesDependent ? grid().currentSpeciesIndex : -1, m_currentValues);
     } else {
         applied = ApplySourceDataAllLayers(sourceKey, m_qsObjectType, sourceLayer, sourcePeriod, sourceSpecies, code,
                                            area, destinationPeriod);
@@ -165,14 +165,14 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
     announce(*this, m_qsObjectType);
     setModifiedFlags();
     if (destinationMode == 0)
-        remakeLayerFile(m_qsObjectType, grid().currentLayer, defaultValue);
+        remakeLayerFile(m_qsObjectType, grid().currentLayer, m_defaultValue);
     else
-        remakeLayerFiles(m_qsObjectType, defaultValue);
+        remakeLayerFiles(m_qsObjectType, m_defaultValue);
     const int type = getType();
     if (type == XEnum::MDT_IBOUND)
-        copyToEditBuffer(currentValues, grid().currentLayerIBOUND);
+        copyToEditBuffer(m_currentValues, grid().currentLayerIBOUND);
     else if (type == XEnum::MDT_ICBOUND)
-        copyToEditBuffer(currentValues, grid().currentLayerICBOUND);
+        copyToEditBuffer(m_currentValues, grid().currentLayerICBOUND);
     else if ((type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom) && autoAdjust(*this)) {
         const bool top = type == XEnum::MDT_CellTop;
         if (destinationMode == 1)
@@ -199,9 +199,9 @@ bool ZModflowPackage::ApplySourceDataCurrentLayer(const QString& sourceKey, int 
         UserInteraction::error(tr("Failed to read the source data from the database"));
         return false;
     }
-    for (int i = 0; i < count && i < currentValues.size(); ++i)
+    for (int i = 0; i < count && i < m_currentValues.size(); ++i)
         if (target.containsCell(i))
-            currentValues[i] = ShapeValueApplication::combine(code, currentValues.at(i), source.at(i));
+            m_currentValues[i] = ShapeValueApplication::combine(code, m_currentValues.at(i), source.at(i));
     return true;
 }
 
@@ -214,8 +214,8 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
         return false;
     const ImportTargetArea target(area, polygons, dis);
     const int count = dis->NCOL * dis->NROW;
-    const int period = periodDependent ? destinationPeriod : -1;
-    const int species = speciesDependent ? grid().currentSpeciesIndex : -1;
+    const int period = m_periodDependent ? destinationPeriod : -1;
+    const int species = m_speciesDependent ? grid().currentSpeciesIndex : -1;
     QList<double> source;
     for (int layer = 0; layer < dis->NLAY; ++layer) {
         if (sourceLayer == -1 || layer == 0) {
@@ -229,7 +229,7 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
         }
         QList<double> values;
         if (layer == grid().currentLayer)
-            values = currentValues;
+            values = m_currentValues;
         else
             ModelDataStore::readDoubleList(modelId(), kModifyTable, destinationKey, layer, period, species, values);
         if (values.size() != count)
@@ -238,7 +238,7 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
             if (target.containsCell(i))
                 values[i] = ShapeValueApplication::combine(code, values.at(i), source.at(i));
         if (layer == grid().currentLayer)
-            currentValues = values;
+            m_currentValues = values;
         ModelDataStore::writeDoubleList(modelId(), kModifyTable, destinationKey, layer, period, species, values);
     }
     return true;

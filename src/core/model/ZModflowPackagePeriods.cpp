@@ -53,7 +53,7 @@ void ZModflowPackage::InterpolateArrays(int first, int last, int species, const 
         return;
     const int size = dis->NCOL * dis->NROW;
     QList<int> layers;
-    if (twoDimensional)
+    if (m_twoDimensional)
         layers << -1;
     else
         for (int layer = 0; layer < dis->NLAY; ++layer)
@@ -76,7 +76,7 @@ void ZModflowPackage::InterpolateArrays(int first, int last, int species, const 
                 ModelDataStore::writeDoubleList(modelId(), kPeriodArrayTable, array.key(), layer, period, species, values);
                 if (layer <= 0) {
                     SetPeriodStatus(period, 1, 1);
-                    PeriodDataStatus[period].notes = note;
+                    m_periodDataStatus[period].notes = note;
                 }
                 emit AdvanceInterpolationStep(++step);
             }
@@ -87,8 +87,8 @@ void ZModflowPackage::InterpolateArrays(int first, int last, int species, const 
 void ZModflowPackage::refineStoredPeriod(PackageRefinement& refinement, const QList<int>& columnCounts,
                                          const QList<int>& rowCounts, const QList<int>& layerCounts, int period)
 {
-    const auto status = PeriodDataStatus.constFind(period);
-    if (status != PeriodDataStatus.constEnd() && status->ExistenceFlag > 0) {
+    const auto status = m_periodDataStatus.constFind(period);
+    if (status != m_periodDataStatus.constEnd() && status->ExistenceFlag > 0) {
         refinement.LoadPeriodData(period);
         const int columns = refinement.RefineColumns(columnCounts);
         const int rows = refinement.RefineRows(rowCounts);
@@ -96,10 +96,10 @@ void ZModflowPackage::refineStoredPeriod(PackageRefinement& refinement, const QL
         PackageLayerData* data = layerData();
         if (data)
             data->SaveData(period, -1, -1);
-        loadedPeriod = -1;
+        m_loadedPeriod = -1;
         if (data)
             data->LoadData(period, -1, -1, true, true);
-        modified = true;
+        m_modified = true;
         markProjectChanged();
         startColumn = 1;
         endColumn = columns;

@@ -88,13 +88,13 @@ bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QStr
 
 void ZModflowPackage::estimatesTaken()
 {
-    Status = DataChanged;
+    m_status = DataChanged;
     SetBasicSettingsXML();
     markModelDataChanged(m_Type);
     // What the map drew of the package is drawn again from the stored values.
-    displayCells.clear();
+    m_displayCells.clear();
     announceCellDataChanged();
-    if (item)
-        item->updateObject(false);
+    if (m_item)
+        m_item->updateObject(false);
     markProjectChanged();
 }

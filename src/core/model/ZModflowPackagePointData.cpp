@@ -69,11 +69,11 @@ bool ZModflowPackage::WriteDataAlongPolylines(const QString& rasterFile, const Q
     for (int index : lines) {
         ZBaseline2D& line = polylines[index];
         line.UpdateSegmentLengths(geographic);
-        samples << line.GetPointsAlongLine(extractionResolution, geographic);
+        samples << line.GetPointsAlongLine(m_extractionResolution, geographic);
         for (const ZPoint3D& sample : samples.last())
             points << QList<double>{0.0, sample.x, sample.y};
     }
-    const QList<double> values = readESRIAsciiRasterAtPoints(rasterFile, points, extractionNeighbours, geographic);
+    const QList<double> values = readESRIAsciiRasterAtPoints(rasterFile, points, m_extractionNeighbours, geographic);
     if (values.size() != points.size())
         return false;
     QFile file(outputFile);

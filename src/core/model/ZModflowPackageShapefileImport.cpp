@@ -93,7 +93,7 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
 {
     const ModelGrid* modelGrid = &grid();
     ZModflowDiscretization* dis = modelGrid->discretization;
-    if (!dis || request.variable < 0 || request.variable >= shapeValueCount)
+    if (!dis || request.variable < 0 || request.variable >= m_shapeValueCount)
         return false;
     ZShapeData data;
     if (!data.loadShapefile(request.fileName))
@@ -103,7 +103,7 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
         return false;
     }
     const QStringList fields = fieldNames(data);
-    const QString chosen = shapefileColumn.isEmpty() ? fields.value(0) : shapefileColumn;
+    const QString chosen = m_shapefileColumn.isEmpty() ? fields.value(0) : m_shapefileColumn;
     const int field = fields.indexOf(chosen);
     if (chosen.isEmpty() || field < 0)
         return false;
@@ -117,8 +117,8 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
 
     WaitScope wait;
     const int ncol = dis->NCOL, nrow = dis->NROW, count = ncol * nrow;
-    const QList<double> old = currentValues;
-    ZModflowUtility::fillDoubleList(currentValues, count, ShapeValues::noValue);
+    const QList<double> old = m_currentValues;
+    ZModflowUtility::fillDoubleList(m_currentValues, count, ShapeValues::noValue);
     const ShapeFamily family = shapeFamily(data.shapeType);
     const QList<ShapeRecord*>& shapes = data.m_shapes;
 
@@ -141,7 +141,7 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
                 polygon.points = ring;
                 polygon.isHole = runsCounterClockwise(ring);
                 polygon.priority = polygon.isHole ? 1 : 2;
-                ZModflowUtility::fillDoubleList(polygon.values, shapeValueCount, ShapeValues::noValue);
+                ZModflowUtility::fillDoubleList(polygon.values, m_shapeValueCount, ShapeValues::noValue);
                 if (hasValue)
                     polygon.values[request.variable] = value;
                 polygon.UpdateBoundingBox();
@@ -175,7 +175,7 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
             }
         }
         if (pv.isEmpty()) {
-            currentValues = old;
+            m_currentValues = old;
             wait.end();
             UserInteraction::error(tr("The selected file does not contain valid data.\n"));
             return false;
@@ -200,16 +200,16 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
         interpolator.interpolate(cells.size(), qx.constData(), qy.constData(), estimates.data(), request.radius,
                                  request.neighbours);
         for (int i = 0; i < cells.size(); ++i)
-            currentValues[cells.at(i)] = request.logValues ? std::exp(estimates.at(i)) : estimates.at(i);
+            m_currentValues[cells.at(i)] = request.logValues ? std::exp(estimates.at(i)) : estimates.at(i);
     }
 
     const ImportTargetArea target(request.area, polygons, dis);
     QList<double> combined = old;
     if (combined.size() != count)
         ZModflowUtility::fillDoubleList(combined, count, 0.0);
-    for (int i = 0; i < count && i < currentValues.size(); ++i) {
+    for (int i = 0; i < count && i < m_currentValues.size(); ++i) {
         const int row = i / ncol, column = i % ncol;
-        const double value = currentValues.at(i);
+        const double value = m_currentValues.at(i);
         const bool inSubgrid = row >= request.firstRow - 1 && row <= request.lastRow - 1
                                && column >= request.firstColumn - 1 && column <= request.lastColumn - 1;
         if (inSubgrid && !isAlmostEqual(value, ShapeValues::noValue, 1e-5, 0.0, 2) && target.containsCell(i)
@@ -217,16 +217,16 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
             && request.manipulation <= ShapeValueApplication::Power)
             combined[i] = ShapeValueApplication::combine(request.manipulation, combined.at(i), value);
     }
-    currentValues = combined;
-    modified = true;
-    const int layer = twoDimensional ? -1 : modelGrid->currentLayer;
-    const int period = periodDependent ? modelGrid->currentStressPeriod : -1;
-    const int species = speciesDependent ? modelGrid->currentSpeciesIndex : -1;
-    if (!realValued)
-        for (double& value : currentValues)
+    m_currentValues = combined;
+    m_modified = true;
+    const int layer = m_twoDimensional ? -1 : modelGrid->currentLayer;
+    const int period = m_periodDependent ? modelGrid->currentStressPeriod : -1;
+    const int species = m_speciesDependent ? modelGrid->currentSpeciesIndex : -1;
+    if (!m_realValued)
+        for (double& value : m_currentValues)
             value = std::trunc(value);
     return ModelDataStore::writeDoubleList(modelId(), QStringLiteral("ModelData"), arrayKey, layer, period, species,
-                                            currentValues);
+                                            m_currentValues);
 }
 
 PackageDataExchange* ZModflowPackage::dataExchange()

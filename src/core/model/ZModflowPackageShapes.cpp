@@ -92,14 +92,14 @@ void ZModflowPackage::UnloadData()
     if (PackageLayerData* data = layerData())
         data->ClearCurrentData();
     ClearPolygonsAndPolylines();
-    dataLoaded = false;
+    m_dataLoaded = false;
 }
 
 void ZModflowPackage::ClearPolygonsAndPolylines()
 {
     polylines.clear();
     polygons.clear();
-    shapesLayer = shapesPeriod = -2;
+    m_shapesLayer = m_shapesPeriod = -2;
 }
 
 ZPolygon2D* ZModflowPackage::GetPolygon(const QString& id)
@@ -149,7 +149,7 @@ void ZModflowPackage::DeletePolygon(const QString& id)
 
 void ZModflowPackage::DeletePolygon()
 {
-    const QString id = GetPolygonID(pickedVertex);
+    const QString id = GetPolygonID(m_pickedVertex);
     if (!id.isEmpty())
         DeletePolygon(id);
 }
@@ -170,7 +170,7 @@ void ZModflowPackage::DeletePolyline(const QString& id)
 
 void ZModflowPackage::DeletePolyline()
 {
-    const QString id = GetPolylineID(pickedVertex);
+    const QString id = GetPolylineID(m_pickedVertex);
     if (!id.isEmpty())
         DeletePolyline(id);
 }
@@ -185,7 +185,7 @@ void ZModflowPackage::DeleteAllPolylines()
 void ZModflowPackage::Remove_Polygon_Vertex()
 {
     int p = -1;
-    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, p, true);
+    ZPolygon2D* polygon = GetPolygonByVertex(m_pickedVertex, p, true);
     if (!polygon)
         return;
     QList<ZPoint2D>& points = polygon->points;
@@ -214,7 +214,7 @@ void ZModflowPackage::Remove_Polygon_Vertex()
 void ZModflowPackage::Remove_Polyline_Vertex()
 {
     int v = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, v, true);
+    ZBaseline2D* polyline = GetPolylineByVertex(m_pickedVertex, v, true);
     if (!polyline)
         return;
     QList<ZVertex2D>& vertices = polyline->vertices;
@@ -246,7 +246,7 @@ void ZModflowPackage::Remove_Polyline_Vertex()
 void ZModflowPackage::Clear_Polygon_Data()
 {
     int local = -1;
-    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    ZPolygon2D* polygon = GetPolygonByVertex(m_pickedVertex, local, true);
     if (!polygon || local >= polygon->points.size())
         return;
     clearValues(polygon->values);
@@ -259,7 +259,7 @@ void ZModflowPackage::Clear_Polygon_Data()
 void ZModflowPackage::Clear_Polyline_VertexData()
 {
     int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    ZBaseline2D* polyline = GetPolylineByVertex(m_pickedVertex, local, true);
     if (!polyline || local >= polyline->vertices.size())
         return;
     ZVertex2D& vertex = polyline->vertices[local];
@@ -325,7 +325,7 @@ bool ZModflowPackage::LoadPolylinesFromFile(const QString& fileName)
     const bool read = readShapeFile(
         fileName,
         [this](QTextStream& in, QString& message) {
-            return ShapeFiles::readPolylineFile(in, shapeValueCount, polylines, message);
+            return ShapeFiles::readPolylineFile(in, shapeValueCount(), polylines, message);
         },
         [](const QString& message) { UserInteraction::error(message); });
     if (!read)
@@ -359,7 +359,7 @@ void ZModflowPackage::showContextMenu()
 
 void ZModflowPackage::showPickContextMenu(const QString& text, int vertex)
 {
-    pickedText = text;
-    pickedVertex = vertex;
+    m_pickedText = text;
+    m_pickedVertex = vertex;
     display().showPickContextMenu(text, vertex);
 }

@@ -137,7 +137,7 @@ void ZModflowPackage::UpdateBinaryFile(int layer)
 {
     if (PackageLayerData* data = layerData())
         data->SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
-    ZModflowUtility::writeLayerBinaryFile(engineFiles(), layer, key, currentValues);
+    ZModflowUtility::writeLayerBinaryFile(engineFiles(), layer, m_key, m_currentValues);
     emit modelNotices().cellDataChanged(-1);
     if (getType() == XEnum::MDT_IBOUND && grid().discretization)
         grid().discretization->ResetCachedValues();
@@ -145,7 +145,7 @@ void ZModflowPackage::UpdateBinaryFile(int layer)
 
 void ZModflowPackage::setModifiedFlags()
 {
-    modified = true;
+    m_modified = true;
     m_bChanged = true;
     m_services->markModelChanged();
     markProjectChanged();
@@ -153,33 +153,33 @@ void ZModflowPackage::setModifiedFlags()
 
 void ZModflowPackage::announceCellDataChanged()
 {
-    emit modelNotices().arrayChanged(key);
-    cellDataChangedMark = true;
+    emit modelNotices().arrayChanged(m_key);
+    m_cellDataChangedMark = true;
 }
 
 void ZModflowPackage::SetPeriodStatus(int period, int existence, int use)
 {
     putPeriodStatus(period, existence, use);
-    modified = true;
+    m_modified = true;
     markProjectChanged();
 }
 
 void ZModflowPackage::putPeriodStatus(int period, int existence, int use)
 {
-    const auto previous = PeriodDataStatus.constFind(period);
+    const auto previous = m_periodDataStatus.constFind(period);
     StatusNote note;
     note.dataVersion = 1;
     note.ExistenceFlag = static_cast<qint16>(existence);
     note.UseFlag = static_cast<qint16>(use);
-    note.notes = previous != PeriodDataStatus.constEnd() ? previous->notes : QString();
-    PeriodDataStatus.insert(period, note);
+    note.notes = previous != m_periodDataStatus.constEnd() ? previous->notes : QString();
+    m_periodDataStatus.insert(period, note);
 }
 
 int ZModflowPackage::GetEffectivePeriod(int period)
 {
     for (int p = period; p >= -1; --p) {
-        const auto it = PeriodDataStatus.constFind(p);
-        if (it != PeriodDataStatus.constEnd() && it->ExistenceFlag > 0 && it->UseFlag > 0)
+        const auto it = m_periodDataStatus.constFind(p);
+        if (it != m_periodDataStatus.constEnd() && it->ExistenceFlag > 0 && it->UseFlag > 0)
             return p;
     }
     return -2;
@@ -187,8 +187,8 @@ int ZModflowPackage::GetEffectivePeriod(int period)
 
 bool ZModflowPackage::HasPeriodData(int period)
 {
-    const auto it = PeriodDataStatus.constFind(period);
-    return it != PeriodDataStatus.constEnd() && it->ExistenceFlag == 1;
+    const auto it = m_periodDataStatus.constFind(period);
+    return it != m_periodDataStatus.constEnd() && it->ExistenceFlag == 1;
 }
 
 bool ZModflowPackage::CopyPeriodData(int from, int to)
@@ -199,9 +199,9 @@ bool ZModflowPackage::CopyPeriodData(int from, int to)
     const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return false;
-    modified = true;
-    const bool hadStatus = PeriodDataStatus.contains(to);
-    const StatusNote previous = PeriodDataStatus.value(to);
+    m_modified = true;
+    const bool hadStatus = m_periodDataStatus.contains(to);
+    const StatusNote previous = m_periodDataStatus.value(to);
     // The deletion and the copies are one transaction: a copy failing part-way leaves the target
     // period as it was, not emptied or half filled.
     ZDatabase::Batch batch(path);
@@ -209,7 +209,7 @@ bool ZModflowPackage::CopyPeriodData(int from, int to)
     bool result = DeletePeriodData(to);
     if (result) {
         ZDatabase db(path);
-        const RowSelection selection = packageRows(modelId(), key);
+        const RowSelection selection = packageRows(modelId(), m_key);
         const QList<QStringList> rows =
             db.selectRows(QStringLiteral("SELECT ModelDataID FROM ModelData WHERE ") + selection.condition
                               + QStringLiteral(" AND Period = ?"),
@@ -219,7 +219,7 @@ bool ZModflowPackage::CopyPeriodData(int from, int to)
     }
     if (ownTransaction)
         result = result && batch.commit();
-    if (modified)
+    if (m_modified)
         markProjectChanged();
     dropPeriodWorkingFiles(getType(), to);
     if (result) {
@@ -227,11 +227,11 @@ bool ZModflowPackage::CopyPeriodData(int from, int to)
     } else if (ownTransaction) {
         // Rolled back: the target keeps its rows, so it keeps its status too.
         if (hadStatus)
-            PeriodDataStatus.insert(to, previous);
+            m_periodDataStatus.insert(to, previous);
         else
-            PeriodDataStatus.remove(to);
+            m_periodDataStatus.remove(to);
     }
-    if (modified && notifyCellDataChanged)
+    if (m_modified && m_notifyCellDataChanged)
         announceCellDataChanged();
     return result;
 }
@@ -254,25 +254,25 @@ bool ZModflowPackage::CopyPeriodDataItem(int from, int to, const QString& name, 
         1, QVariantList{modelId(), kByteArray, name, from});
     for (const QStringList& row : rows) {
         const bool copied = copyRowToPeriod(db, row.value(0), to);
-        modified = modified || copied;
+        m_modified = m_modified || copied;
         result = result && copied;
     }
-    if (modified)
+    if (m_modified)
         markProjectChanged();
     dropPeriodWorkingFiles(transientTypeOf(name), to);
-    if (modified && notify)
+    if (m_modified && notify)
         announceCellDataChanged();
     return result;
 }
 
 bool ZModflowPackage::DeletePeriodData(int period)
 {
-    modified = true;
-    if (!deletePackageRows(modelId(), key, period))
+    m_modified = true;
+    if (!deletePackageRows(modelId(), m_key, period))
         return false;
     SetPeriodStatus(period, 0, 0);
     dropPeriodWorkingFiles(getType(), period);
-    if (notifyCellDataChanged)
+    if (m_notifyCellDataChanged)
         announceCellDataChanged();
     return true;
 }
@@ -343,46 +343,46 @@ bool deleteBackupRows(const QString& modelId, const QString& key)
 
 bool ZModflowPackage::BackupData()
 {
-    periodDataStatusBackup = PeriodDataStatus;
-    return copyRowsToBackup(kBackupTable, modelId(), key);
+    m_periodDataStatusBackup = m_periodDataStatus;
+    return copyRowsToBackup(kBackupTable, modelId(), m_key);
 }
 
 bool ZModflowPackage::RestoreBackup()
 {
-    PeriodDataStatus = periodDataStatusBackup;
+    m_periodDataStatus = m_periodDataStatusBackup;
     forgetStoredDocument(true);
-    if (!restoreRowsFromBackup(kBackupTable, modelId(), key))
+    if (!restoreRowsFromBackup(kBackupTable, modelId(), m_key))
         return false;
     // The working files were made from the rows just replaced.
-    dropLayerFiles(key);
+    dropLayerFiles(m_key);
     return true;
 }
 
 bool ZModflowPackage::BackupBeforeImport()
 {
-    periodDataStatusBeforeImport = PeriodDataStatus;
-    deleteBackupRowsIn(kImportBackupTable, modelId(), key);
-    return copyRowsToBackup(kImportBackupTable, modelId(), key);
+    m_periodDataStatusBeforeImport = m_periodDataStatus;
+    deleteBackupRowsIn(kImportBackupTable, modelId(), m_key);
+    return copyRowsToBackup(kImportBackupTable, modelId(), m_key);
 }
 
 bool ZModflowPackage::RestoreImportBackup()
 {
-    PeriodDataStatus = periodDataStatusBeforeImport;
+    m_periodDataStatus = m_periodDataStatusBeforeImport;
     forgetStoredDocument(true);
-    const bool restored = restoreRowsFromBackup(kImportBackupTable, modelId(), key);
-    dropLayerFiles(key);
-    deleteBackupRowsIn(kImportBackupTable, modelId(), key);
+    const bool restored = restoreRowsFromBackup(kImportBackupTable, modelId(), m_key);
+    dropLayerFiles(m_key);
+    deleteBackupRowsIn(kImportBackupTable, modelId(), m_key);
     return restored;
 }
 
 bool ZModflowPackage::DeleteImportBackup()
 {
-    return deleteBackupRowsIn(kImportBackupTable, modelId(), key);
+    return deleteBackupRowsIn(kImportBackupTable, modelId(), m_key);
 }
 
 bool ZModflowPackage::DeleteBackup()
 {
-    return deleteBackupRows(modelId(), key);
+    return deleteBackupRows(modelId(), m_key);
 }
 
 bool deleteBackupByType(const QString& modelId, int dataType)
@@ -392,19 +392,19 @@ bool deleteBackupByType(const QString& modelId, int dataType)
 
 void ZModflowPackage::clearData()
 {
-    currentValues.clear();
-    PeriodDataStatus.clear();
+    m_currentValues.clear();
+    m_periodDataStatus.clear();
     ClearPolygonsAndPolylines();
     const int periods = grid().GetNumberOfStressPeriods();
     for (int i = 0; i < periods; ++i)
         SetPeriodStatus(i, 0, 0);
     if (!ModelDataStore::workingDatabasePath().isEmpty()) {
-        deletePackageRows(modelId(), key, kAnyPeriod);
+        deletePackageRows(modelId(), m_key, kAnyPeriod);
         forgetStoredDocument(false);
     }
-    dropLayerFiles(key);
-    loadedPeriod = loadedLayer = loadedSpecies = -2;
-    shapesLayer = shapesPeriod = -2;
+    dropLayerFiles(m_key);
+    m_loadedPeriod = m_loadedLayer = m_loadedSpecies = -2;
+    m_shapesLayer = m_shapesPeriod = -2;
 }
 
 int ZModflowPackage::UpdateBuildStatus()
@@ -412,15 +412,15 @@ int ZModflowPackage::UpdateBuildStatus()
     const QString folder = modelFolder();
     const QFileInfo file(folder + QLatin1Char('/') + m_qsOutputFileName);
     if (folder.isEmpty() || m_qsOutputFileName.isEmpty() || !file.exists()) {
-        Status = FileMissing;
-        return Status;
+        m_status = FileMissing;
+        return m_status;
     }
-    switch (Status) {
+    switch (m_status) {
     case 1:
         // Input files are not synced: after a power cut a new file may stand at its name with its
         // time but none of its bytes. Every file a build writes holds at least its header line.
-        if (file.size() == 0 || file.lastModified().toUTC() != BuildDateTime.toUTC())
-            Status = FileOutOfDate;
+        if (file.size() == 0 || file.lastModified().toUTC() != m_buildDateTime.toUTC())
+            m_status = FileOutOfDate;
         break;
     case 2:
     case 3:
@@ -428,14 +428,14 @@ int ZModflowPackage::UpdateBuildStatus()
     case 6:
         break;
     default:
-        Status = FileOutOfDate;
+        m_status = FileOutOfDate;
     }
-    return Status;
+    return m_status;
 }
 
 bool ZModflowPackage::inputChangedAfter(const QDateTime& written) const
 {
-    return Status != FileBuilt || BuildDateTime > written;
+    return m_status != FileBuilt || m_buildDateTime > written;
 }
 
 bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData)
@@ -443,7 +443,7 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
     if (!keepData)
         clearData();
     const int form = version < 0 ? runSettings().ModflowVersion : version;
-    keepDataOnImport = keepData;
+    m_keepDataOnImport = keepData;
     // A package imported on its own, outside a model's import, checks its own parameters' names.
     const bool ownParameterNames = beginOwnParameterNames();
     bool result = false;
@@ -456,7 +456,7 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
     if (ownParameterNames)
         endOwnParameterNames();
     if ((form == 0 || form == 1) && result) {
-        modified = true;
+        m_modified = true;
         SetBasicSettingsXML();
     }
     UnloadData();
@@ -482,7 +482,7 @@ void ZModflowPackage::storeEditedData(int period, int layer, int species)
 {
     if (packageSet().editingData != this)
         return;
-    if (modified)
+    if (m_modified)
         markProjectChanged();
     if (PackageLayerData* data = layerData())
         data->SaveData(period, layer, species);

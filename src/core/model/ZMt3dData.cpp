@@ -463,7 +463,7 @@ void ZMt3dData::setInputFiles(const QList<Mt3dInputFile>& entries)
 void ZMt3dData::markPackagesModified()
 {
     for (ZModflowPackage* package : packages)
-        package->Status = ZModflowPackage::DataChanged;
+        package->setStatus(ZModflowPackage::DataChanged);
 }
 
 QList<ZModflowPackage*> ZMt3dData::packagesOutdatedBy(int dataType) const
@@ -623,7 +623,7 @@ bool ZMt3dData::followSimulationLength(double before, double after)
     // The basic transport file writes them.
     for (ZModflowPackage* package : packages)
         if (package->m_Type == XEnum::MDT_MT3DBTN) {
-            package->Status = ZModflowPackage::DataChanged;
+            package->setStatus(ZModflowPackage::DataChanged);
             package->setModifiedFlags();
         }
     writeXML();

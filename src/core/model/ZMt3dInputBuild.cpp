@@ -43,7 +43,7 @@ bool openTransportFile(QFile& file, const QString& message)
 
 bool transportWriterFailed(const ZModflowPackage* package)
 {
-    return package->Status == ZModflowPackage::BuildFailed || package->Status == ZModflowPackage::FileNotWritable;
+    return package->status() == ZModflowPackage::BuildFailed || package->status() == ZModflowPackage::FileNotWritable;
 }
 
 // The name file, once the names it and the packages give the build's files may be written.
@@ -81,7 +81,7 @@ QList<ZModflowPackage*> ZMt3dData::runPackages() const
     QList<ZModflowPackage*> written;
     for (ZModflowPackage* package : packages) {
         const bool required = package == packages.value(BTNPlace) || package == packages.value(GCGPlace);
-        if ((required || package->Active) && !package->excludedFromBuild && appliesToEngine(package))
+        if ((required || package->Active) && !package->isExcludedFromBuild() && appliesToEngine(package))
             written << package;
     }
     return written;
@@ -214,7 +214,7 @@ bool ZMt3dData::buildPackageFiles(QTextStream& log, const QString& folder)
         model->tickProgress(ProgressTick::Input::Taken);
         if (!appliesToEngine(package))
             continue;
-        if (package->Active && package->rebuildInputFile) {
+        if (package->Active && package->rebuildWanted()) {
             package->setProgressStep(ProgressStep::BuildInputFile);
             emit model->notices().inputFileWriteStarting(package);
             package->WriteInputFile(&log, folder);

@@ -166,7 +166,7 @@ QList<ZModflowPackage*> PestData::TakingPartPackages() const
     if (!model)
         return taking;
     for (ZModflowPackage* package : model->packageSet().packages)
-        if (package && package->Active && !package->excludedFromBuild)
+        if (package && package->Active && !package->isExcludedFromBuild())
             taking.append(package);
     return taking;
 }
@@ -287,7 +287,7 @@ QStringList PestData::refusedTemplateNames()
     WrittenFileNames names;
     for (ZModflowPackage* package : TakingPartPackages())
         if (!parameterUses(*package, true).isEmpty())
-            names.add(package->templateFilename, QStringLiteral("the PEST template of %1").arg(package->m_qsDisplayName),
+            names.add(package->templateFilename(), QStringLiteral("the PEST template of %1").arg(package->m_qsDisplayName),
                       package->defaultTemplateFileName());
     return names.problems();
 }
@@ -398,7 +398,7 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
         package->setProgressStep(ProgressStep::BuildTemplateFile);
         emit model->notices().inputFileWriteStarting(package);
         allWritten = !templateFailed(package->pest()->WritePestTemplateFile(&log, folder)) && allWritten;
-        templates << folder + package->templateFilename;
+        templates << folder + package->templateFilename();
         emit model->notices().inputFileWritten(package);
     }
     return writeBuiltFilesList(folder, written.targets() + templates) && allWritten;

@@ -22,7 +22,7 @@ void markOutOfDatePackages(ZModflowData& model)
     model.CreateRequiredPackages();
     for (ZModflowPackage* package : model.runPackages()) {
         const int status = package->UpdateBuildStatus();
-        package->rebuildInputFile = package->Active && status != ZModflowPackage::FileBuilt;
+        package->setRebuildWanted(package->Active && status != ZModflowPackage::FileBuilt);
     }
 }
 

@@ -67,7 +67,7 @@ int PestData::WriteControlFile(QTextStream* log, const QString& folder)
             out << "* model input/output\r\n";
             for (ZModflowPackage* package : TakingPartPackages())
                 if (!parameterUses(*package, true).isEmpty())
-                    out << package->templateFilename << ' ' << package->m_qsOutputFileName << "\r\n";
+                    out << package->templateFilename() << ' ' << package->m_qsOutputFileName << "\r\n";
             for (const auto& kind : kinds)
                 if (kind.count > 0)
                     out << kind.instructionFile << ' ' << kind.outputFile << "\r\n";

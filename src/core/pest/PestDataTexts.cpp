@@ -115,7 +115,7 @@ QStringList PestData::refusedTexts() const
     // PEST reads a line of its model input/output section as two names separated by blanks.
     for (ZModflowPackage* package : TakingPartPackages())
         if (!parameterUses(*package, true).isEmpty())
-            for (const QString& name : {package->templateFilename, package->m_qsOutputFileName})
+            for (const QString& name : {package->templateFilename(), package->m_qsOutputFileName})
                 if (name.contains(QLatin1Char(' ')))
                     problems << QStringLiteral("the file %1 of %2: PEST reads the names of its line of \"pest.pst\" "
                                                "separated by blanks").arg(quoted(name), package->m_qsDisplayName);

@@ -84,8 +84,8 @@ QString Mt3dADVPackage::fileText() const
 
 int Mt3dADVPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (rebuildInputFile)
-        Status = FileOutOfDate;
+    if (rebuildWanted())
+        setStatus(FileOutOfDate);
     return buildInputFile(log, folder, [this](QTextStream& out) { out << fileText(); });
 }
 

@@ -260,7 +260,7 @@ Mt3dBTNPackage::Mt3dBTNPackage(const PackageParts& parts, ZMt3dData* transport)
                   QStringLiteral("MT3D Basic Transport Package (BTN)"),
                   QStringLiteral("MT3D Basic Transport Package"))
 {
-    alwaysActive = true;
+    setAlwaysActive(true);
 }
 
 QString Mt3dBTNPackage::GetNameFileEntry()
@@ -270,7 +270,7 @@ QString Mt3dBTNPackage::GetNameFileEntry()
 
 int Mt3dBTNPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     return buildInputFile(log, folder, [this](QTextStream& out) {
         GetBasicSettingsXML();

@@ -39,7 +39,7 @@ Mt3dGCGPackage::Mt3dGCGPackage(const PackageParts& parts, ZMt3dData* transport)
                   QStringLiteral("Generalized Conjugate Gradient (GCG)"),
                   QStringLiteral("Mt3d Generalized Conjugate Gradient Package"))
 {
-    alwaysActive = true;
+    setAlwaysActive(true);
     if (hasBasicSettings())
         GetBasicSettingsXML();
 }

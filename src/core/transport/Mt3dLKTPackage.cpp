@@ -137,7 +137,7 @@ int Mt3dLKTPackage::GetMaxNumberOfLakeBCs()
 
 int Mt3dLKTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     auto* lak = packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     if (!lak || !lak->Active) {
@@ -166,7 +166,7 @@ void Mt3dLKTPackage::writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextS
                .arg(writtenIcbclk())
                .arg(ietlak);
     for (int p = 0; p < periods; ++p)
-        if (lak.HasPeriodData(p) && lak.PeriodDataStatus.value(p).UseFlag > 0) {
+        if (lak.HasPeriodData(p) && lak.periodDataStatus().value(p).UseFlag > 0) {
             lak.LoadLakesFromDatabaseXML(p);
             break;
         }

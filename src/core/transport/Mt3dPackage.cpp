@@ -41,10 +41,10 @@ const SettingTable<Mt3dPackage>& headerSettings()
         {"m_qsDescription", &Mt3dPackage::m_qsDescription},
         {"m_qsOutputFileName", &Mt3dPackage::m_qsOutputFileName},
         {"m_id", &Mt3dPackage::m_id},
-        {"ModifiedDateTime", &Mt3dPackage::ModifiedDateTime},
-        {"BuildDateTime", &Mt3dPackage::BuildDateTime},
+        {"ModifiedDateTime", &Mt3dPackage::modifiedDateTime, &Mt3dPackage::setModifiedDateTime},
+        {"BuildDateTime", &Mt3dPackage::buildDateTime, &Mt3dPackage::setBuildDateTime},
         {"Active", &Mt3dPackage::Active},
-        {"Status", &Mt3dPackage::Status, qint32(Mt3dPackage::FileOutOfDate)},
+        {"Status", &Mt3dPackage::status, &Mt3dPackage::setStatus, qint32(Mt3dPackage::FileOutOfDate)},
     };
     return table;
 }
@@ -53,9 +53,9 @@ const SettingTable<Mt3dPackage>& headerSettings()
 const SettingTable<Mt3dPackage>& templateSettings()
 {
     static const SettingTable<Mt3dPackage> table{
-        {"templateFilename", &Mt3dPackage::templateFilename},
-        {"templateBuildDateTime", &Mt3dPackage::templateBuildDateTime},
-        {"templateStatus", &Mt3dPackage::templateStatus, qint32(Mt3dPackage::FileOutOfDate)},
+        {"templateFilename", &Mt3dPackage::templateFilename, &Mt3dPackage::setTemplateFilename},
+        {"templateBuildDateTime", &Mt3dPackage::templateBuildDateTime, &Mt3dPackage::setTemplateBuildDateTime},
+        {"templateStatus", &Mt3dPackage::templateStatus, &Mt3dPackage::setTemplateStatus, qint32(Mt3dPackage::FileOutOfDate)},
     };
     return table;
 }
@@ -70,9 +70,9 @@ Mt3dPackage::Mt3dPackage(const PackageParts& parts, ZMt3dData* owner, int dataTy
     , m_defaultFileName(TransportFileTable::defaultFileName(dataType))
 {
     setIdentity(dataType, displayName, description, m_defaultFileName);
-    templateFilename = TransportFileTable::templateFileName(dataType);
+    setTemplateFilename(TransportFileTable::templateFileName(dataType));
     m_DataVersion = QStringLiteral("1.00");
-    ModifiedDateTime = QDateTime::currentDateTimeUtc();
+    setModifiedDateTime(QDateTime::currentDateTimeUtc());
 }
 
 QString Mt3dPackage::defaultTemplateFileName() const
@@ -126,14 +126,14 @@ bool Mt3dPackage::SetBasicSettingsXML()
         w.writeEndElement();
     }
     w.writeEndElement();
-    return ModelDataStore::writeByteArrayGlobal(modelId(), kTransportSettingsTable, key + kTransportSettingsSuffix,
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kTransportSettingsTable, key() + kTransportSettingsSuffix,
                                                 document.bytes());
 }
 
 bool Mt3dPackage::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTransportSettingsTable, key + kTransportSettingsSuffix, bytes) || bytes.isEmpty())
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTransportSettingsTable, key() + kTransportSettingsSuffix, bytes) || bytes.isEmpty())
         return false;
     resetSettingsBeforeLoad();
     QXmlStreamReader r(bytes);
@@ -174,7 +174,7 @@ bool Mt3dPackage::hasBasicSettings() const
 {
     const QString modelId = modelServices().modelId();
     return !modelId.isEmpty()
-           && ModelDataStore::modelDataExistsById(modelId, key + kTransportSettingsSuffix, -1, -1, -1);
+           && ModelDataStore::modelDataExistsById(modelId, key() + kTransportSettingsSuffix, -1, -1, -1);
 }
 
 int Mt3dPackage::buildInputFile(QTextStream* log, const QString& folder,
@@ -189,7 +189,7 @@ int Mt3dPackage::buildInputFile(QTextStream* log, const QString& folder,
 int Mt3dPackage::buildInputFileUntilCancelled(QTextStream* log, const QString& folder,
                                               const std::function<bool(QTextStream& out)>& write)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = m_defaultFileName;

@@ -215,7 +215,7 @@ Mt3dRCTPackage::Mt3dRCTPackage(const PackageParts& parts, ZMt3dData* transport)
                   QStringLiteral("MT3D Reaction Package"))
 {
     Active = false;
-    speciesDependent = true;
+    setSpeciesDependent(true);
 }
 
 QString Mt3dRCTPackage::reactionFileProblem(const QString& name)

@@ -65,7 +65,7 @@ Mt3dSFTPackage::Mt3dSFTPackage(const PackageParts& parts, ZMt3dData* transport)
 {
     WaitScope wait;
     Active = false;
-    speciesDependent = true;
+    setSpeciesDependent(true);
 }
 
 ZModflowSFR2Package* Mt3dSFTPackage::streams() const
@@ -157,7 +157,7 @@ bool Mt3dSFTPackage::CheckModelData(QTextStream* log)
 
 int Mt3dSFTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     ZModflowSFR2Package* sfr = streams();
     if (!sfr || !sfr->Active) {
@@ -220,9 +220,9 @@ void Mt3dSFTPackage::writePeriods(QTextStream& out, ZModflowSFR2Package& sfr,
         return QStringLiteral("%1 -- 7. ITMP for Period %2\r\n").arg(itmp, 10).arg(period + 1);
     };
     for (int p = 0; p < periods; ++p) {
-        const auto status = sfr.PeriodDataStatus.constFind(p);
+        const auto status = sfr.periodDataStatus().constFind(p);
         const bool hasData =
-            status != sfr.PeriodDataStatus.constEnd() && status->ExistenceFlag > 0 && status->UseFlag > 0;
+            status != sfr.periodDataStatus().constEnd() && status->ExistenceFlag > 0 && status->UseFlag > 0;
         bool found = false;
         const ZSFR2PeriodData record = hasData ? sfr.ReadPeriodData(p, found) : ZSFR2PeriodData();
         if (!found) {
@@ -374,7 +374,7 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
         }
         records.requireCount(ntmp, QStringLiteral("NTMP"));
         if (ntmp > 0)
-            sfr.includeConcInTransportModel = true;
+            sfr.setIncludeConcInTransportModel(true);
         boundaries.clear();
         concentrations.clear();
         const QString failed = QStringLiteral("....Read 8. ISFNBC, ISFBCTYP, (CBCSF(n), n=1, NCOMP)...[Falied]\r\n");

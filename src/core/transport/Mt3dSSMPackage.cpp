@@ -148,7 +148,7 @@ QString Mt3dSSMPackage::GetDataTypeKey(int itype)
 
 int Mt3dSSMPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !transport)
+    if (!rebuildWanted() || !transport)
         return -1;
     GetBasicSettingsXML();
     return buildInputFileUntilCancelled(log, folder, [&](QTextStream& out) { return writeRecords(out, log); });
@@ -238,8 +238,8 @@ void Mt3dSSMPackage::writeArealBlock(QTextStream& out, int period, const QList<s
 bool Mt3dSSMPackage::arrayHasPeriodData(int dataType, int period) const
 {
     const auto array = mixingArray(handedParts(), dataType);
-    const auto note = array->PeriodDataStatus.constFind(period);
-    return note != array->PeriodDataStatus.constEnd() && note->ExistenceFlag > 0 && note->UseFlag > 0;
+    const auto note = array->periodDataStatus().constFind(period);
+    return note != array->periodDataStatus().constEnd() && note->ExistenceFlag > 0 && note->UseFlag > 0;
 }
 
 void Mt3dSSMPackage::writeSpeciesArray(QTextStream& out, int dataType, int period, int speciesIndex,

@@ -111,8 +111,8 @@ void coupleTerms(ZMt3dData& transport, const std::vector<Term>& terms, bool spec
 bool periodHasData(const ZModflowPackage& package, const PrescribedArray& array, int period)
 {
     const auto object = arrayObject(package, array);
-    const auto note = object->PeriodDataStatus.constFind(period);
-    return note != object->PeriodDataStatus.constEnd() && note->ExistenceFlag > 0 && note->UseFlag > 0;
+    const auto note = object->periodDataStatus().constFind(period);
+    return note != object->periodDataStatus().constEnd() && note->ExistenceFlag > 0 && note->UseFlag > 0;
 }
 
 int periodFlag(const ZModflowPackage& package, const PrescribedArray& array, int period, const QList<int>& fileFlags)

@@ -33,9 +33,9 @@ ZMT3DMultiSpeciesData::ZMT3DMultiSpeciesData(const PackageParts& parts, ZItemLin
     : ZModflowAquiferProperty(dataType, parts, item, displayName, description, 0.0, 1, minimum, maximum, hint, option)
     , transport(parts.isEmpty() ? nullptr : parts.services->transport())
 {
-    key = modelDataTypeName(dataType);
+    setKey(modelDataTypeName(dataType));
     GetBasicSettingsXML();
-    speciesDependent = true;
+    setSpeciesDependent(true);
     m_Type = dataType;
 }
 
@@ -67,10 +67,10 @@ bool ZMT3DMultiSpeciesData::storedPeriodStatus(ZModflowData& model, int dataType
                                                           -1e30, 1e30, QString(), true);
     if (!array)
         return false;
-    array->periodDependent = true;
+    array->setPeriodDependent(true);
     if (!array->GetBasicSettingsXML())
         return false;
-    status = array->PeriodDataStatus;
+    status = array->periodDataStatus();
     return true;
 }
 
@@ -101,11 +101,11 @@ bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    if (!ModelDataStore::writeByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
+    if (!ModelDataStore::writeByteArray(modelId(), kSpeciesArrayTable, key() + kSpeciesArraySettings, -1, -1, -1, bytes))
         return false;
-    if (modified) {
-        emit modelNotices().arrayChanged(key);
-        cellDataChangedMark = true;
+    if (isModified()) {
+        emit modelNotices().arrayChanged(key());
+        setCellDataChangedMark(true);
     }
     return true;
 }
@@ -115,7 +115,7 @@ bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
 bool ZMT3DMultiSpeciesData::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ModelDataStore::readByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
+    if (!ModelDataStore::readByteArray(modelId(), kSpeciesArrayTable, key() + kSpeciesArraySettings, -1, -1, -1, bytes))
         return false;
     QXmlStreamReader r(bytes);
     while (r.readNextStartElement()) {
@@ -136,7 +136,7 @@ bool ZMT3DMultiSpeciesData::GetBasicSettingsXML()
 double ZMT3DMultiSpeciesData::GetCurrentCellValue()
 {
     const int index = grid().GetCurrentCellIndex2D();
-    currentCellValue = index >= 0 && index < currentValues.size() ? currentValues.at(index) : 0.0;
+    currentCellValue = index >= 0 && index < m_currentValues.size() ? m_currentValues.at(index) : 0.0;
     return currentCellValue;
 }
 
@@ -144,9 +144,9 @@ bool ZMT3DMultiSpeciesData::StartEdit()
 {
     {
         WaitScope wait;
-        modified = false;
-        if (ModelDataStore::modelDataExistsById(modelId(), key + kSpeciesArraySettings, -1, -1, -1)) {
-            key = modelDataTypeName(m_Type);
+        setModified(false);
+        if (ModelDataStore::modelDataExistsById(modelId(), key() + kSpeciesArraySettings, -1, -1, -1)) {
+            setKey(modelDataTypeName(m_Type));
             BackupData();
         }
         LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
@@ -154,15 +154,15 @@ bool ZMT3DMultiSpeciesData::StartEdit()
         DrawPolygons();
         emit modelNotices().editDataLoaded();
     }
-    const bool wasModified = modified;
+    const bool wasModified = isModified();
     ZObjectData::StartEdit();
-    modified = wasModified;
+    setModified(wasModified);
     return true;
 }
 
 QString ZMT3DMultiSpeciesData::finishEditQuestion() const
 {
-    if (!modified)
+    if (!isModified())
         return QString();
     return QStringLiteral("Save the changes to %1 of the model '%2'?")
         .arg(m_qsDisplayName, modelServices().modelName());
@@ -170,29 +170,29 @@ QString ZMT3DMultiSpeciesData::finishEditQuestion() const
 
 bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
 {
-    if (modified) {
+    if (isModified()) {
         WaitScope wait;
         if (end == EditEnd::Keep) {
-            ModifiedDateTime = QDateTime::currentDateTimeUtc();
-            Status = DataChanged;
+            setModifiedDateTime(QDateTime::currentDateTimeUtc());
+            setStatus(DataChanged);
             SaveData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex);
             SetBasicSettingsXML();
             markModelDataChanged(m_Type);
             if (transport) {
                 if (bool* flag = sinkSourceFlag(*transport, m_Type))
                     *flag = true;
-                modified = false;
+                setModified(false);
                 if (transport->ssm)
                     transport->ssm->SetBasicSettingsXML();
             }
         } else {
-            key = modelDataTypeName(m_Type);
+            setKey(modelDataTypeName(m_Type));
             RestoreBackup();
             UnloadData();
-            if (cellDataChangedMark)
-                emit modelNotices().arrayChanged(key);
+            if (cellDataChangedMark())
+                emit modelNotices().arrayChanged(key());
         }
-        modified = false;
+        setModified(false);
     }
     DeleteBackup();
     emit modelNotices().gridChanged();
@@ -211,13 +211,13 @@ QList<CellPropertyRow> ZMT3DMultiSpeciesData::CellInfoRows(int index3D)
     const QList<double>* values = nullptr;
     int at = -1;
     if (layer == grid().currentLayer) {
-        values = &currentValues;
+        values = &m_currentValues;
         at = index2D;
-    } else if (row == sectionRow) {
-        values = &rowSectionValues;
+    } else if (row == sectionRow()) {
+        values = &rowSectionValues();
         at = column + layer * ncol;
-    } else if (column == sectionColumn) {
-        values = &columnSectionValues;
+    } else if (column == sectionColumn()) {
+        values = &columnSectionValues();
         at = row + layer * nrow;
     }
     if (!values || at < 0 || at >= values->size())

@@ -78,7 +78,7 @@ void writeConcentrationRaster(ZModflowData& model, const QString& fileName, cons
 {
     ZModflowAquiferProperty raster(XEnum::MDT_SandBox1, model.packageParts(), nullptr, QStringLiteral("Static Sandbox 1"),
                                    QStringLiteral("Static Sandbox 1 [-]"), 0.0, 1, -1e30, 1e30, QString(), true);
-    raster.currentValues = values;
+    raster.setCurrentValues(values);
     raster.ExportData(fileName, 4, QStringLiteral("Static Sandbox 1"),
                       rasterOptions(*gridOf(&model)->discretization, layer));
 }

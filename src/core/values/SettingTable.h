@@ -55,6 +55,32 @@ public:
         {
         }
 
+        // A value the object gives by a getter and takes by a setter (a field it keeps private).
+        template <class Value, class Owner, class Arg, class = std::enable_if_t<std::is_base_of_v<Owner, Object>>>
+        Setting(const char* key, Value (Owner::*get)() const, void (Owner::*set)(Arg))
+            : m_key(key),
+              m_write([get](QXmlStreamWriter& w, const char* k, const Object& o) { RecordXml::write(w, k, (o.*get)()); }),
+              m_read([get, set](const QXmlStreamAttributes& a, const char* k, Object& o) {
+                  std::decay_t<Value> value = (o.*get)();
+                  RecordXml::read(a, k, value);
+                  (o.*set)(value);
+              })
+        {
+        }
+        template <class Value, class Owner, class Arg, class Fallback,
+                  class = std::enable_if_t<std::is_base_of_v<Owner, Object>>>
+        Setting(const char* key, Value (Owner::*get)() const, void (Owner::*set)(Arg), const Fallback& fallback)
+            : m_key(key),
+              m_write([get](QXmlStreamWriter& w, const char* k, const Object& o) { RecordXml::write(w, k, (o.*get)()); }),
+              m_read([get, set, fallback](const QXmlStreamAttributes& a, const char* k, Object& o) {
+                  std::decay_t<Value> value = (o.*get)();
+                  RecordXml::Reader{a}(k, value, fallback);
+                  (o.*set)(value);
+              }),
+              m_holdsFallback([get, fallback](const Object& o) { return (o.*get)() == std::decay_t<Value>(fallback); })
+        {
+        }
+
         // A member of a stored form of its own: `encode` gives its attribute's text, `decode`
         // reads the attribute named `key` into it.
         template <class Member, class Owner, class = std::enable_if_t<std::is_base_of_v<Owner, Object>>>

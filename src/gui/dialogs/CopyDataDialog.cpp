@@ -103,14 +103,14 @@ CopyDataDialog::CopyDataDialog(QWidget* parent, ZModflowPackage* edited, const M
     const int layers = grid ? grid->GetNumberOfLayers() : 0;
     for (int layer = 0; layer < layers; ++layer)
         cbSourceLayer->addItem(QString::number(layer + 1), layer);
-    const bool twoDimensional = m_package && m_package->twoDimensional;
+    const bool twoDimensional = m_package && m_package->isTwoDimensional();
     if (!twoDimensional)
         cbSourceLayer->addItem(QStringLiteral("Entire Model"), -1);
     if (m_package)
         for (const auto& variable : DataToolVariables::of(m_package))
             cbDesinationParameter->addItem(variable.first, variable.second);
     cbDesinationParameter->setCurrentIndex(0);
-    cbPeriod->setEnabled(m_package && m_package->periodDependent);
+    cbPeriod->setEnabled(m_package && m_package->isPeriodDependent());
     DataToolDialogs::fillAreas(cbArea, m_package, QStringLiteral("Model Extent"), QStringLiteral("all"));
     cbSourceLayer->setCurrentIndex(grid ? std::max(0, std::min(grid->currentLayer, cbSourceLayer->count() - 1)) : 0);
     SourceLayerChangedSlot(cbSourceLayer->currentIndex());
@@ -235,7 +235,7 @@ void CopyDataDialog::SourceLayerChangedSlot(int)
         cbDestinationLayer->setCurrentIndex(1);
         cbDestinationLayer->setEnabled(false);
     } else {
-        cbDestinationLayer->setEnabled(!(m_package && m_package->twoDimensional));
+        cbDestinationLayer->setEnabled(!(m_package && m_package->isTwoDimensional()));
     }
 }
 
@@ -281,7 +281,7 @@ void CopyDataDialog::accept()
     pbOK->setEnabled(false);
     pbCancel->setEnabled(false);
     processPendingEvents();
-    const bool everyPeriod = cbPeriod->currentIndex() == 1 && m_package->periodDependent
+    const bool everyPeriod = cbPeriod->currentIndex() == 1 && m_package->isPeriodDependent()
                              && !m_package->getClassName().contains(QLatin1String("ZModflowSFR2Package"),
                                                                     Qt::CaseInsensitive);
     const bool ok = everyPeriod ? copyEveryPeriod(sourceKey, sourceLayer, code, destinationMode, field, area)

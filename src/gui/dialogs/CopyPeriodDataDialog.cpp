@@ -56,9 +56,9 @@ void CopyPeriodDataDialog::accept()
                                                UserInteraction::Yes | UserInteraction::No, UserInteraction::No)
                != UserInteraction::Yes)
         return;
-    current->notifyCellDataChanged = false;
+    current->setNotifyCellDataChanged(false);
     const bool copied = current->CopyPeriodData(from - 1, to - 1);
-    current->notifyCellDataChanged = true;
+    current->setNotifyCellDataChanged(true);
     if (to - 1 == m_grid.currentStressPeriod)
         if (PackageLayerData* data = current->layerData())
             data->LoadData(to - 1, m_grid.currentLayer, m_grid.currentSpeciesIndex, true, true);

@@ -495,7 +495,7 @@ bool ImportDataDialog::chooseShapefileColumn(const QString& fileName)
                                : QInputDialog::getItem(this, QStringLiteral("Import Shapefile"),
                                                        QStringLiteral("Attribute:"), columns, 0, false, &ok);
     if (ok)
-        m_package->shapefileColumn = chosen;
+        m_package->setShapefileColumn(chosen);
     return ok;
 }
 
@@ -556,9 +556,9 @@ void ImportDataDialog::accept()
     progressBar->hide();
     if (!imported)
         return;
-    if (m_model->modelItem() && m_package->notifyCellDataChanged) {
+    if (m_model->modelItem() && m_package->notifiesCellDataChanged()) {
         m_model->modelItem()->EmitCellDataChanged(m_package->m_qsObjectType);
-        m_package->cellDataChangedMark = true;
+        m_package->setCellDataChangedMark(true);
     }
     ZModflowData::ExchangeSettings exchange = m_model->exchangeSettings();
     exchange.importFormat = code;

@@ -70,12 +70,12 @@ void InterpolateDataDialog::accept()
         UserInteraction::warning(QStringLiteral("(To Stress Period) - (From Stress Period) must be greater than 1."));
         return;
     }
-    const int species = current->speciesDependent ? m_grid.currentSpeciesIndex : -1;
+    const int species = current->isSpeciesDependent() ? m_grid.currentSpeciesIndex : -1;
     if (interpolationEndTime(*dis, to - 1) - interpolationEndTime(*dis, from - 1) <= 0.0) {
         UserInteraction::warning(QStringLiteral("The simulation times at the end of \nboth periods are the same."));
         return;
     }
-    const int layers = current->twoDimensional ? 1 : m_grid.GetNumberOfLayers();
+    const int layers = current->isTwoDimensional() ? 1 : m_grid.GetNumberOfLayers();
     progressBar->setMaximum(current->GetDataRecordCount(to - from - 1, layers));
     progressBar->setValue(0);
     progressLabel->show();

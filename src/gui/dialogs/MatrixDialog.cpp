@@ -230,7 +230,7 @@ void MatrixDialog::takeEdits()
     m_package->announceCellDataChanged();
     ZModelTreeLink* modelItem = m_modelItem;
     for (auto it = m_dataMap.cbegin(); modelItem && it != m_dataMap.cend(); ++it)
-        if (it.key() != m_package->key && it.value() != before.value(it.key()))
+        if (it.key() != m_package->key() && it.value() != before.value(it.key()))
             modelItem->EmitCellDataChanged(it.key());
 }
 

@@ -74,7 +74,7 @@ ModifyDataDialog::ModifyDataDialog(QWidget* parent, ZModflowPackage* edited, con
         for (const auto& variable : DataToolVariables::of(m_package))
             cbParameter->addItem(variable.first, variable.second);
     DataToolDialogs::fillAreas(cbArea, m_package, QStringLiteral("Model Extent"), QStringLiteral("all"));
-    cbLayer->setEnabled(m_package && !m_package->twoDimensional);
+    cbLayer->setEnabled(m_package && !m_package->isTwoDimensional());
     cbManipulation->setCurrentIndex(cbManipulation->count() - 1);
     setValue(0);
     connect(cbParameter, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ModifyDataDialog::setValue);

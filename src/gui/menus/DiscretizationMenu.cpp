@@ -76,10 +76,10 @@ void switchCopyToolsOff(ToolMenu* tools, bool layerToo)
 // Saves a package's data with its change notice held back.
 void saveQuietly(ZModflowPackage* package, int period, int layer, int species)
 {
-    package->notifyCellDataChanged = false;
+    package->setNotifyCellDataChanged(false);
     if (PackageLayerData* data = package->layerData())
         data->SaveData(period, layer, species);
-    package->notifyCellDataChanged = true;
+    package->setNotifyCellDataChanged(true);
 }
 
 void showStatusType(ModelSelection& selection, const QString& text)

@@ -57,10 +57,10 @@ void switchCopyDataToolsOff(ToolMenu* tools, bool layerToo)
 
 void saveWithoutNotice(ZModflowPackage* package, int period, int layer, int species)
 {
-    package->notifyCellDataChanged = false;
+    package->setNotifyCellDataChanged(false);
     if (PackageLayerData* data = package->layerData())
         data->SaveData(period, layer, species);
-    package->notifyCellDataChanged = true;
+    package->setNotifyCellDataChanged(true);
 }
 
 // Showing another layer, period, time step or species redraws the model's items, and a redraw
@@ -236,7 +236,7 @@ void DiscretizationMenu::PeriodChanged_slot(int period)
     switchCopyDataToolsOff(ToolMenu::of(m_mapView), true);
     ZModflowData* model = item->model();
     ZModflowPackage* package = packageInEdit(model);
-    if (package && package->modified)
+    if (package && package->isModified())
         saveWithoutNotice(package, model->grid().currentStressPeriod, model->grid().currentLayer, model->grid().currentSpeciesIndex);
     setCurrentPeriod(period);
 }
@@ -258,9 +258,9 @@ void DiscretizationMenu::setCurrentPeriod(int period)
         if (isTransientSandbox(edited->m_Type)) {
             const int effective = edited->GetEffectivePeriod(period);
             if (effective != period) {
-                edited->notifyCellDataChanged = false;
+                edited->setNotifyCellDataChanged(false);
                 edited->CopyPeriodData(effective, period);
-                edited->notifyCellDataChanged = true;
+                edited->setNotifyCellDataChanged(true);
             }
             if (PackageLayerData* data = edited->layerData())
                 data->LoadData(period, model->grid().currentLayer, model->grid().currentSpeciesIndex, true, true);
@@ -275,8 +275,8 @@ void DiscretizationMenu::setCurrentPeriod(int period)
     model->m_currentDateTime = dis->GetTimeStepEndDateTime(model->grid().currentStressPeriod, model->grid().currentTimeStep);
     refreshActiveModelViews(true);
     ZObjectData* object = model->packageSet().editingData;
-    const bool periodData = object && (object->isTimeDependent || (edited && edited->periodDependent));
-    const bool plane = object && (object->is2D || (edited && edited->twoDimensional));
+    const bool periodData = object && (object->isTimeDependent || (edited && edited->isPeriodDependent()));
+    const bool plane = object && (object->is2D || (edited && edited->isTwoDimensional()));
     if (periodData)
         m_selection.announceEditedDataKind(
             QStringLiteral("[%1, %2]")
@@ -471,11 +471,11 @@ void DiscretizationMenu::enterDataEditMode()
     timeToolBar->setEnabled(true);
     layerToolBar->setEnabled(true);
     const ZModflowPackage* package = packageInEdit(const_cast<ZModflowData*>(model));
-    const bool speciesBar = package && package->speciesDependent;
+    const bool speciesBar = package && package->isSpeciesDependent();
     speciesToolBar->setEnabled(speciesBar);
     defineTimeAction->setEnabled(false);
     const bool periodData =
-        model->packageSet().editingData && (model->packageSet().editingData->isTimeDependent || (package && package->periodDependent));
+        model->packageSet().editingData && (model->packageSet().editingData->isTimeDependent || (package && package->isPeriodDependent()));
     managePeriodDataAction->setEnabled(dis->NPER >= 2 && periodData);
     const int p = model->grid().currentStressPeriod;
     const int steps = dis->GetNumberOfTimeSteps(p);

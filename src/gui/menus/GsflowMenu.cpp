@@ -262,7 +262,7 @@ void GsflowMenu::editGrid(int dataType, const QString& displayName, const QStrin
     auto* grid = new ZModflowAquiferProperty(dataType, packagePartsOf(item->model()), nullptr, displayName,
                                              ModelUnitText::of(modelObjectOf(item->model())).inBrackets(description), 0.0,
                                              realValued ? 1 : 0, minimum, maximum, QString(), true);
-    grid->twoDimensional = true;
+    grid->setTwoDimensional(true);
     ToolMenu* tools = ToolMenu::of(m_mapView);
     if (!item->StartPackageEditing(grid, true, [tools] {
             if (tools)

@@ -320,7 +320,7 @@ void ModflowMenu::editPackage(int dataType)
             item->SetPackageItem(dataType, packageItem);
     }
     if (kind == PackageKind::Wetting) {
-        package->periodDependent = false;
+        package->setPeriodDependent(false);
         package->isTimeDependent = false;
     }
     const PackageEditTools& tools = PackageKindSeenTable::of(kind).editTools;

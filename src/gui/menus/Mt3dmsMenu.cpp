@@ -61,7 +61,7 @@ bool settingsStored(const ZModflowData& model, const QString& key)
 
 bool activeWithSettings(const ZModflowData& model, const ZModflowPackage* package)
 {
-    return package && package->Active && settingsStored(model, package->key);
+    return package && package->Active && settingsStored(model, package->key());
 }
 
 const QIcon& inUseMark()

@@ -136,13 +136,13 @@ ZModflowPackage* newArrayObject(ZModflowData& model, const TransportArray& array
         object = new ZModflowAquiferProperty(array.dataType, model.packageParts(), nullptr, name, description,
                                              defaultCellValue(*model.GetMt3dData(), array.dataType), 1, -1.0e30, 1.0e30,
                                              tip, true);
-    object->periodDependent = array.perPeriod;
-    object->twoDimensional = array.twoDimensional;
-    object->excludedFromBuild = !array.listedBeforeRuns;
+    object->setPeriodDependent(array.perPeriod);
+    object->setTwoDimensional(array.twoDimensional);
+    object->setExcludedFromBuild(!array.listedBeforeRuns);
     // In the model's package list a change of stress period loads the period's values; the
     // object leaves the list when the model item deletes it at the end of the edit.
     if (array.perPeriod) {
-        object->dataArrayNames.insert(modelDataTypeName(array.dataType), true);
+        object->addDataArray(modelDataTypeName(array.dataType), true);
         model.packageSet().packages.append(object);
     }
     return object;

@@ -194,7 +194,7 @@ void PackageMenu::importPackage(bool append)
     showInformation(outcome, m_window, QStringLiteral("Import Pacakage"));
     if (PackageLayerData* data = package->layerData())
         data->LoadData(model->grid().currentStressPeriod, model->grid().currentLayer, model->grid().currentSpeciesIndex, true, true);
-    package->modified = true;
+    package->setModified(true);
     renderActiveModelMap(m_selection);
     if (XModflowItem* item = activeItem(m_selection))
         item->ShowData(-1);
@@ -265,7 +265,7 @@ void PackageMenu::AutoLayerClicked()
         return;
     if (PackageLayersByElevation* layers = package->layersByElevation())
         layers->AutoLayer(question.checkBox->isChecked());
-    package->modified = true;
+    package->setModified(true);
 }
 
 void PackageMenu::ClearClicked()
@@ -279,6 +279,6 @@ void PackageMenu::ClearClicked()
         != QMessageBox::Yes)
         return;
     package->clearData();
-    package->modified = true;
+    package->setModified(true);
     renderActiveModelMap(m_selection);
 }

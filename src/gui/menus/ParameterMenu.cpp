@@ -233,7 +233,7 @@ void ParameterMenu::openArray(const ArrayEntry& entry)
         ModelUnitText::of(model).inBrackets(QString::fromLatin1(entry.description)), entry.defaultValue(*model), entry.realValued ? 1 : 0, entry.minimum,
         entry.maximum, QString(), entry.zeroAllowed);
     // Set before the edit starts: entering the edit mode reads it to offer the stress periods.
-    array->periodDependent = entry.periodDependent;
+    array->setPeriodDependent(entry.periodDependent);
     if (!item->StartPackageEditing(array, true)) {
         delete array;
         return;

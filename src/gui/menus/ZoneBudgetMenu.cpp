@@ -177,13 +177,13 @@ void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLay
     int index = -1;
     const QList<double>* values = nullptr;
     if (!anyLayer) {
-        values = &zones.currentValues;
+        values = &zones.currentValues();
         index = grid->GetCellIndex2D(grid->currentColumn, grid->currentRow);
-    } else if (zones.sectionColumn == column) {
-        values = &zones.columnSectionValues;
+    } else if (zones.sectionColumn() == column) {
+        values = &zones.columnSectionValues();
         index = cellRow + layer * nrow;
-    } else if (zones.sectionRow == cellRow) {
-        values = &zones.rowSectionValues;
+    } else if (zones.sectionRow() == cellRow) {
+        values = &zones.rowSectionValues();
         index = column + layer * ncol;
     }
     if (!values || index < 0 || index >= values->size())

@@ -65,7 +65,7 @@ bool canApply(ZModflowPackage& p, PackageShapes& shapes)
 {
     if (!p.modelServices().belongsToModel() || !p.grid().discretization)
         return false;
-    return shapes.makesCellRecords() || !p.currentValues.isEmpty();
+    return shapes.makesCellRecords() || !p.currentValues().isEmpty();
 }
 
 // The eight operations of "Apply All Polygons" and "Apply Polygon", by operation code.
@@ -200,7 +200,7 @@ bool editsShapeValues(const ZModflowPackage& p, const PackageShapes& shapes)
 std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p, PackageShapes& shapes, QWidget* window)
 {
     int local = -1;
-    const ZPolygon2D* polygon = p.GetPolygonByVertex(p.pickedVertex, local, true);
+    const ZPolygon2D* polygon = p.GetPolygonByVertex(p.pickedVertex(), local, true);
     if (!polygon)
         return nullptr;
     const bool realVertex = local % 2 == 0;
@@ -243,7 +243,7 @@ std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p, PackageShapes& shapes
 std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p, PackageShapes& shapes, QWidget* window)
 {
     int local = -1;
-    const ZBaseline2D* polyline = p.GetPolylineByVertex(p.pickedVertex, local, true);
+    const ZBaseline2D* polyline = p.GetPolylineByVertex(p.pickedVertex(), local, true);
     if (!polyline)
         return nullptr;
     auto menu = std::make_unique<XMenu>();
@@ -285,7 +285,7 @@ std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package, const XToolMenu* to
 std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package, const XToolMenu* tools, QWidget* window)
 {
     PackageShapes* shapes = package.shapes();
-    if (!shapes || !tools || package.pickedText.trimmed().isEmpty())
+    if (!shapes || !tools || package.pickedText().trimmed().isEmpty())
         return nullptr;
     if (tools->polygonAction->isChecked())
         return polygonPickMenu(package, *shapes, window);

@@ -96,7 +96,7 @@ void StressPeriodDataDialog::setUpColumns()
 
 void StressPeriodDataDialog::fillRows()
 {
-    const QMap<int, StatusNote> status = m_package->PeriodDataStatus;  // shown, not changed
+    const QMap<int, StatusNote> status = m_package->periodDataStatus();  // shown, not changed
     const ModelGrid& grid = m_package->grid();
     const int periods = grid.GetNumberOfStressPeriods();
     table->setRowCount(0);
@@ -133,7 +133,7 @@ bool StressPeriodDataDialog::hasPeriodData() const
 {
     if (!m_package)
         return false;
-    for (const StatusNote& note : m_package->PeriodDataStatus)
+    for (const StatusNote& note : m_package->periodDataStatus())
         if (note.ExistenceFlag == 1)
             return true;
     return false;
@@ -170,7 +170,7 @@ int StressPeriodDataDialog::selectedPeriod() const
 void StressPeriodDataDialog::accept()
 {
     if (m_package) {
-        QMap<int, StatusNote>& status = m_package->PeriodDataStatus;
+        QMap<int, StatusNote> status = m_package->periodDataStatus();
         for (int row = 0; row < table->rowCount(); ++row) {
             const QString note = table->item(row, ColNote)->text();
             if (!status.contains(row)) {
@@ -189,7 +189,8 @@ void StressPeriodDataDialog::accept()
         const int selected = selectedPeriod();
         if (status.contains(selected) && status[selected].ExistenceFlag != 0)
             status[selected].UseFlag = 1;
-        m_package->modified = true;
+        m_package->setPeriodDataStatus(status);
+        m_package->setModified(true);
         m_package->SetBasicSettingsXML();
     }
     saveState();
@@ -210,7 +211,7 @@ void StressPeriodDataDialog::deletePeriod()
     const int period = table->currentRow();
     if (period < 0 || !m_package)
         return;
-    if (ModelDataStore::modelDataExistsForPeriod(m_package->modelId(), "ModelData", m_package->key, period)
+    if (ModelDataStore::modelDataExistsForPeriod(m_package->modelId(), "ModelData", m_package->key(), period)
         && !confirmDelete(period + 1))
         return;
     m_package->RemovePeriodData(period);
@@ -219,7 +220,7 @@ void StressPeriodDataDialog::deletePeriod()
         if (PackageLayerData* data = m_package->layerData())
             data->ClearCurrentData();
     fillRows();
-    m_package->modified = true;
+    m_package->setModified(true);
 }
 
 void StressPeriodDataDialog::runDataTool(const DataToolRunner& runner)
@@ -228,7 +229,7 @@ void StressPeriodDataDialog::runDataTool(const DataToolRunner& runner)
         return;
     runner(this, m_package, m_package->grid());
     fillRows();
-    m_package->modified = true;
+    m_package->setModified(true);
 }
 
 void StressPeriodDataDialog::copyPeriod()

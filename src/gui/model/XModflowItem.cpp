@@ -543,8 +543,8 @@ bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
     if (!selection)
         return true;
     selection->announceEditedDataName(package->m_qsDisplayName);
-    const QString extent = package->is2D || package->twoDimensional ? QStringLiteral("2D") : QStringLiteral("3D");
-    const QString time = package->isTimeDependent || package->periodDependent
+    const QString extent = package->is2D || package->isTwoDimensional() ? QStringLiteral("2D") : QStringLiteral("3D");
+    const QString time = package->isTimeDependent || package->isPeriodDependent()
                              ? QStringLiteral("Stress Period %1").arg(m_model->grid().currentStressPeriod + 1)
                              : QStringLiteral("Time-independent");
     selection->announceEditedDataKind(QStringLiteral("[%1, %2]").arg(extent, time));

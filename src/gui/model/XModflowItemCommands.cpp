@@ -150,7 +150,7 @@ void XModflowItem::CellPicked(double x, double y)
         return;
     if (ZModflowPackage* package = editedPackage()) {
         WaitScope wait;
-        EqualValueDisplay::showEqualValueCells(m_model, package->currentValues);
+        EqualValueDisplay::showEqualValueCells(m_model, package->currentValues());
     }
 }
 
@@ -203,7 +203,7 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
         if (ShowEqualValueCells())
             return true;
         if (ZModflowPackage* package = editedPackage())
-            EqualValueDisplay::showEqualValueCells(m_model, package->currentValues);
+            EqualValueDisplay::showEqualValueCells(m_model, package->currentValues());
         return true;
     case Qt::Key_Space:
     case Qt::Key_Return:

@@ -100,7 +100,7 @@ void showReleaseNotice(QWidget* window, const QString& note)
 bool lakesMayRun(ZModflowData& model)
 {
     auto* lakes = packagesOf(&model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
-    if (!lakes || !lakes->Active || lakes->excludedFromBuild)
+    if (!lakes || !lakes->Active || lakes->isExcludedFromBuild())
         return true;
     const QString warning = lakes->nothingBelowWarning();
     return warning.isEmpty()

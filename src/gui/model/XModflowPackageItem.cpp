@@ -49,7 +49,7 @@ void XModflowPackageItem::attachPackage(ZModflowPackage* package, bool opened, b
 {
     if (!package)
         return;
-    package->item = this;
+    package->setItem(this);
     adoptPackage(package);
     auto* visual = dynamic_cast<VObject*>(&package->display());
     if (!visual || !visual->Update(false)) {

@@ -234,7 +234,7 @@ void XModflowSettingTable::takeOptionRow(int row, bool& option)
         return;
     option = shown->value() != 0;
     if (ZModflowPackage* basic = m_model->packageSet().typedPackage(PackageKind::Basic))
-        basic->Status = ZModflowPackage::DataChanged;
+        basic->setStatus(ZModflowPackage::DataChanged);
 }
 
 double XModflowSettingTable::defaultValue(int row) const
@@ -378,7 +378,7 @@ void XModflowSettingTable::ValueChanged(int row, int column)
             m_model->grid().discretization->IWDFLG = wetting->value();
             for (PackageKind kind : PackageKindTable::kindsWhere([](const PackageKindInfo& info) { return info.flowRewetting; }))
                 if (ZModflowPackage* package = m_model->packageSet().typedPackage(kind))
-                    package->Status = ZModflowPackage::DataChanged;
+                    package->setStatus(ZModflowPackage::DataChanged);
         }
         return;
     case ConstantHeadFlows:
@@ -392,7 +392,7 @@ void XModflowSettingTable::ValueChanged(int row, int column)
             m_model->runSettings().STOPERROR = stop->m_pCheckBox->isChecked();
             m_model->runSettings().STOPER = stop->m_pSpinBox->value();
             if (ZModflowPackage* basic = m_model->packageSet().typedPackage(PackageKind::Basic))
-                basic->Status = ZModflowPackage::DataChanged;
+                basic->setStatus(ZModflowPackage::DataChanged);
         }
         return;
     default:

@@ -219,10 +219,10 @@ void ModflowRunDialog::RebuildInputFilesSlot()
     m_runModel->applyToPackages();
     m_model->runSettings().stopRequested = false;
     for (ZModflowPackage* package : qAsConst(m_model->packageSet().packages)) {
-        const bool listed = package->Active && !package->excludedFromBuild;
+        const bool listed = package->Active && !package->isExcludedFromBuild();
         if (listed)
-            package->Status = ZModflowPackage::DataChanged;
-        package->rebuildInputFile = listed;
+            package->setStatus(ZModflowPackage::DataChanged);
+        package->setRebuildWanted(listed);
     }
     m_runModel->SetupModelData();
     processEventsWithoutInput();
@@ -281,8 +281,8 @@ void ModflowRunDialog::keyPressEvent(QKeyEvent* event)
 void ModflowRunDialog::WriteInputFileStartSlot(ZModflowPackage* package)
 {
     if (package)
-        label->setText(package->progressText.isEmpty() ? ProgressTaskTexts::step(package->progressStep)
-                                                       : package->progressText);
+        label->setText(package->progressText().isEmpty() ? ProgressTaskTexts::step(package->progressStep())
+                                                       : package->progressText());
 }
 
 void ModflowRunDialog::WriteInputFileEndSlot(ZModflowPackage*)

@@ -89,8 +89,8 @@ void ModflowRunModel::appendFlowPackageRows()
 void ModflowRunModel::appendRow(ZModflowPackage* package)
 {
     const int status = package->UpdateBuildStatus();
-    package->rebuildInputFile = package->Active && status != ZModflowPackage::FileBuilt;
-    m_Cells << 0 << (package->Active ? 1 : 0) << (package->rebuildInputFile ? 1 : 0) << package->m_qsDisplayName
+    package->setRebuildWanted(package->Active && status != ZModflowPackage::FileBuilt);
+    m_Cells << 0 << (package->Active ? 1 : 0) << (package->rebuildWanted() ? 1 : 0) << package->m_qsDisplayName
             << package->m_qsOutputFileName << status << package->m_id;
 }
 
@@ -159,7 +159,7 @@ bool ModflowRunModel::IsValidValue(const QModelIndex& index, const QVariant& val
         return true;
     switch (index.column()) {
     case ColumnOn:
-        if (package->alwaysActive && value.toInt() != Qt::Checked) {
+        if (package->isAlwaysActive() && value.toInt() != Qt::Checked) {
             UserInteraction::information(QStringLiteral("The %1 package may not be turned off.").arg(package->m_qsDisplayName));
             return false;
         }
@@ -231,10 +231,10 @@ bool ModflowRunModel::applyToPackages()
         if (!isPlainFileName(fileName) || !StoredFileNames::ownFileNameProblem(fileName).isEmpty())
             return false;
         const bool active = isCheckedCell(m_Cells.value(cellPosition(row, ColumnOn)));
-        package->Active = active || package->alwaysActive;
-        package->rebuildInputFile = isCheckedCell(m_Cells.value(cellPosition(row, ColumnBuild)));
+        package->Active = active || package->isAlwaysActive();
+        package->setRebuildWanted(isCheckedCell(m_Cells.value(cellPosition(row, ColumnBuild))));
         package->m_qsOutputFileName = fileName;
-        package->Status = m_Cells.value(cellPosition(row, ColumnStatus)).toInt();
+        package->setStatus(m_Cells.value(cellPosition(row, ColumnStatus)).toInt());
     }
     return true;
 }
@@ -244,7 +244,7 @@ void ModflowRunModel::refreshStatus(ZModflowPackage* package, bool wholeRow)
     const int row = rowOfPackage(package);
     if (row < 0)
         return;
-    m_Cells[cellPosition(row, ColumnStatus)] = package->Status;
+    m_Cells[cellPosition(row, ColumnStatus)] = package->status();
     const QModelIndex first = index(row, wholeRow ? 0 : ColumnStatus);
     emit dataChanged(first, index(row, wholeRow ? columnCount() - 1 : ColumnStatus));
 }

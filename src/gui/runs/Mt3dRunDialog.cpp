@@ -83,17 +83,17 @@ void Mt3dRunDialog::RebuildInputFilesSlot()
     ZMt3dData* transport = m_model->GetMt3dData();
     if (transport->TransportModel == ZMt3dData::SEAWAT) {
         for (ZModflowPackage* package : qAsConst(m_model->packageSet().packages)) {
-            const bool rebuilt = package->Active && !package->excludedFromBuild;
+            const bool rebuilt = package->Active && !package->isExcludedFromBuild();
             if (rebuilt)
-                package->Status = ZModflowPackage::DataChanged;
-            package->rebuildInputFile = rebuilt;
+                package->setStatus(ZModflowPackage::DataChanged);
+            package->setRebuildWanted(rebuilt);
         }
     }
     for (ZModflowPackage* package : qAsConst(transport->packages)) {
         const bool rebuilt = transportRunModel()->rebuildsTransportPackage(package);
         if (rebuilt)
-            package->Status = ZModflowPackage::DataChanged;
-        package->rebuildInputFile = rebuilt;
+            package->setStatus(ZModflowPackage::DataChanged);
+        package->setRebuildWanted(rebuilt);
     }
     m_runModel->SetupModelData();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -42,14 +42,14 @@ void Mt3dRunModel::markRequiredPackages()
     ZMt3dData* t = transport();
     const bool seawat = t->TransportModel == ZMt3dData::SEAWAT;
     for (ZModflowPackage* package : qAsConst(t->packages))
-        package->alwaysActive = package == t->btn || package == t->gcg ||
-                                (seawat && (package == t->vdf || package == t->vsc));
+        package->setAlwaysActive(package == t->btn || package == t->gcg ||
+                                (seawat && (package == t->vdf || package == t->vsc)));
 }
 
 bool Mt3dRunModel::listsTransportPackage(const ZModflowPackage* package) const
 {
     const ZMt3dData* t = transport();
-    if (!t || !package || package->excludedFromBuild)
+    if (!t || !package || package->isExcludedFromBuild())
         return false;
     if (package == t->adv || package == t->dsp || package == t->rct)
         return package->Active;
@@ -81,7 +81,7 @@ bool Mt3dRunModel::SetupModelData()
         for (ZModflowPackage* package : qAsConst(t->packages)) {
             if (!listsTransportPackage(package))
                 continue;
-            if (package->alwaysActive)
+            if (package->isAlwaysActive())
                 package->Active = true;
             appendRow(package);
         }
@@ -128,12 +128,12 @@ void Mt3dRunModel::dataChangedSlot(const QModelIndex& topLeft, const QModelIndex
     if (StoredFileNames::ownFileNameProblem(fileName).isEmpty())
         package->m_qsOutputFileName = fileName;
     const int status = package->UpdateBuildStatus();
-    package->rebuildInputFile = package->Active &&
+    package->setRebuildWanted(package->Active &&
                                 (isCheckedRunCell(m_Cells.value(cellPosition(row, ColumnBuild))) ||
-                                 status == ZModflowPackage::FileMissing);
+                                 status == ZModflowPackage::FileMissing));
     package->SetBasicSettingsXML();
-    m_Cells[cellPosition(row, ColumnStatus)] = package->Status;
-    m_Cells[cellPosition(row, ColumnBuild)] = package->rebuildInputFile ? 1 : 0;
+    m_Cells[cellPosition(row, ColumnStatus)] = package->status();
+    m_Cells[cellPosition(row, ColumnBuild)] = package->rebuildWanted() ? 1 : 0;
     m_applyingRow = true;
     emit dataChanged(index(row, ColumnBuild), index(row, ColumnStatus));
     m_applyingRow = false;

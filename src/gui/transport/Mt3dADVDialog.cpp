@@ -224,14 +224,14 @@ void Mt3dADVDialog::storeSettings()
         return;
     Mt3dADVPackage& p = *m_adv;
     p.Active = true;
-    p.Status = ZModflowPackage::DataChanged;
+    p.setStatus(ZModflowPackage::DataChanged);
     p.setModifiedFlags();
-    p.ModifiedDateTime = QDateTime::currentDateTimeUtc();
+    p.setModifiedDateTime(QDateTime::currentDateTimeUtc());
     // The basic transport file carries DRYCELL only for the schemes without particles.
     const int scheme = cbMIXELM->currentIndex();
     if (m_transport && m_transport->TransportModel == ZMt3dData::MT3DUSGS && m_transport->DryCell &&
         !usesParticles(p.MIXELM) && usesParticles(scheme) && m_transport->btn)
-        m_transport->btn->Status = ZModflowPackage::DataChanged;
+        m_transport->btn->setStatus(ZModflowPackage::DataChanged);
     p.MIXELM = scheme;
     p.NADVFD = cbNADVFD->currentIndex();
     p.ITRACK = cbITRACK->currentIndex();

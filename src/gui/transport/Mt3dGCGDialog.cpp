@@ -53,7 +53,7 @@ QSpinBox* iterationBox(const char* name, int minimum, int step, int value)
 struct SolverValues {
     explicit SolverValues(const Mt3dGCGPackage& p)
         : ISOLVE(p.ISOLVE), MXITER(p.MXITER), ITER1(p.ITER1), NCRS(p.NCRS), CCLOSE(p.CCLOSE), ACCL(p.ACCL),
-          IPRGCG(p.IPRGCG), Active(p.Active), Status(p.Status)
+          IPRGCG(p.IPRGCG), Active(p.Active), Status(p.status())
     {
     }
     void putBack(Mt3dGCGPackage& p) const
@@ -66,7 +66,7 @@ struct SolverValues {
         p.ACCL = ACCL;
         p.IPRGCG = IPRGCG;
         p.Active = Active;
-        p.Status = Status;
+        p.setStatus(Status);
     }
     qint32 ISOLVE, MXITER, ITER1, NCRS;
     double CCLOSE, ACCL;
@@ -225,9 +225,9 @@ void Mt3dGCGDialog::accept()
     }
     if (m_gcg) {
         Mt3dGCGPackage& p = *m_gcg;
-        p.Status = ZModflowPackage::DataChanged;
+        p.setStatus(ZModflowPackage::DataChanged);
         p.setModifiedFlags();
-        p.ModifiedDateTime = QDateTime::currentDateTimeUtc();
+        p.setModifiedDateTime(QDateTime::currentDateTimeUtc());
         p.ISOLVE = cbPreconditioningMethod->currentIndex();
         p.MXITER = sbOuterIteration->value();
         p.ITER1 = sbInnerIteration->value();

@@ -309,8 +309,8 @@ void Mt3dOCDialog::storeSettings()
         return;
     ZMt3dData& t = *m_transport;
     if (t.btn) {
-        t.btn->Status = ZModflowPackage::DataChanged;
-        t.btn->ModifiedDateTime = QDateTime::currentDateTimeUtc();
+        t.btn->setStatus(ZModflowPackage::DataChanged);
+        t.btn->setModifiedDateTime(QDateTime::currentDateTimeUtc());
     }
     auto checked = [this](Row row) { return getCellCheckItem(MT3DOCTable, row, 1) != 0; };
     t.SAVUCN = checked(SAVUCN);

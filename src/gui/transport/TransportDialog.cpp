@@ -100,7 +100,7 @@ void markTransportPackagesModified(std::initializer_list<ZModflowPackage*> packa
 {
     for (ZModflowPackage* package : packages)
         if (package)
-            package->Status = ZModflowPackage::DataChanged;
+            package->setStatus(ZModflowPackage::DataChanged);
 }
 
 void setFlags(QTableWidget* table, int row, int column, Qt::ItemFlags flags)
@@ -704,11 +704,11 @@ void TransportDialog::writeToTransportModel()
     t.THKMIN = getCellDouble(ControlDataTable, THKMINRow, 1);
     t.dsp->NOCROSS = controlChecked(NOCROSSRow);
 
-    t.btn->Status = ZModflowPackage::DataChanged;
+    t.btn->setStatus(ZModflowPackage::DataChanged);
     Mt3dRCTPackage& rct = *t.rct;
-    rct.Status = ZModflowPackage::DataChanged;
+    rct.setStatus(ZModflowPackage::DataChanged);
     rct.setModifiedFlags();
-    rct.ModifiedDateTime = QDateTime::currentDateTimeUtc();
+    rct.setModifiedDateTime(QDateTime::currentDateTimeUtc());
     rct.Isothm = currentType(cbIsothm);
     rct.Ireact = currentType(cbIreact);
     rct.Igetsc = cbGetsc->isChecked();
@@ -719,7 +719,7 @@ void TransportDialog::writeToTransportModel()
     rct.enterReactionFile(leRecFilename->text());  // checked by accept()
 
     Mt3dSFTPackage& sft = *t.sft;
-    sft.Status = ZModflowPackage::DataChanged;
+    sft.setStatus(ZModflowPackage::DataChanged);
     sft.wimp = dsWIMP->value();
     sft.wups = dsWUPS->value();
     sft.mxitersf = sbMXITERSF->value();
@@ -740,7 +740,7 @@ void TransportDialog::writeToTransportModel()
     t.RBDTHK = getCellComboBoxIndex(VDFTable, RBDTHKRow, 1);
     t.WELDENS = getCellComboBoxIndex(VDFTable, WELDENSRow, 1);
     if (vdfChanged)
-        t.vdf->Status = ZModflowPackage::DataChanged;
+        t.vdf->setStatus(ZModflowPackage::DataChanged);
 
     t.V_MUTEMPOPT = getCellComboBoxIndex(VSCTable, MUTEMPOPTRow, 1);
     t.V_MTMUTEMPSPEC_ID = cbMTMUTEMPSPEC->currentData().toString();
@@ -751,7 +751,7 @@ void TransportDialog::writeToTransportModel()
     for (int i = 0; i < 5; ++i)
         *coefficients[i] = getCellDouble(VSCTable, A1Row + i, 1);
     if (vscChanged)
-        t.vsc->Status = ZModflowPackage::DataChanged;
+        t.vsc->setStatus(ZModflowPackage::DataChanged);
 
     t.writeXML();
     markModelChanged();

@@ -908,9 +908,9 @@ void XSDialog::StressPeriodChanged()
     }
     if (package) {
         if (mode == 1)
-            package->sectionColumn = -1;
+            package->setSectionColumn(-1);
         else
-            package->sectionRow = -1;
+            package->setSectionRow(-1);
         loadSection(sectionIndex());
     }
     if (preferences().autoClearHighlight)

@@ -56,11 +56,11 @@ TEST_F(ParameterContourTest, RechargeReadsTheLastPeriodWithData)
     };
     const Case cases[] = {{{0, 3}, {3, 3, 3, 3, 3, 3}}, {{7}, {0, 0, 0, 0, 0, 0}}};
     for (const Case& c : cases) {
-        rch->PeriodDataStatus.clear();
+        rch->setPeriodDataStatus({});
         for (int p : c.periodsWithData)
-            rch->PeriodDataStatus.insert(p, StatusNote());
+            rch->setPeriodStatusNote(p, StatusNote());
         ASSERT_TRUE(rch->SetBasicSettingsXML());
-        rch->PeriodDataStatus.clear();  // the map reads the stored status
+        rch->setPeriodDataStatus({});  // the map reads the stored status
         ZModflowParameterContour recharge(ContourModelParts::of(model.get()), &model->packageSet(), model.get(), nullptr,
                                           "MDT_RCH_RECHContour", XEnum::MDT_RCH);
         recharge.is2D = true;
@@ -136,9 +136,9 @@ TEST_F(ParameterContourTest, TransientSandboxInterpolatesBetweenPeriodsWithData)
         // The sandbox's array object keeps which periods hold data.
         ZModflowAquiferProperty array(XEnum::MDT_TransientSandBox1, model->packageParts(), nullptr, "", "", 0.0, 1, -1e30, 1e30,
                                       "", true);
-        array.PeriodDataStatus.clear();
-        array.PeriodDataStatus.insert(2, StatusNote());
-        array.PeriodDataStatus.insert(4, StatusNote());
+        array.setPeriodDataStatus({});
+        array.setPeriodStatusNote(2, StatusNote());
+        array.setPeriodStatusNote(4, StatusNote());
         ASSERT_TRUE(array.SetBasicSettingsXML());
     }
     sandbox.isTimeDependent = true;

@@ -33,7 +33,7 @@ QList<double> rasterOptions(int columns, int rows, int neighbours, double xmin, 
 TEST(ArrayExport, MatrixLayoutEndsEveryLineWithCrLf)
 {
     ExchangeProject project(3, 2, 1);
-    project.package->currentValues = sequence(6);
+    project.package->setCurrentValues(sequence(6));
     EXPECT_EQ(project.exported(ArrayExchange::Matrix2D),
               QByteArray("#2DMATRIX -- MDT_HK; Exported from Gravale\r\n3 2 -- NCOL NROW\r\n1 2 3 \r\n4 5 6 \r\n"));
 }
@@ -41,19 +41,19 @@ TEST(ArrayExport, MatrixLayoutEndsEveryLineWithCrLf)
 TEST(ArrayExport, WeightedMatrixDividesByTheSumOfTheValuesWithData)
 {
     ExchangeProject project(3, 2, 1);
-    project.package->currentValues = sequence(6);
+    project.package->setCurrentValues(sequence(6));
     QByteArrayList lines = linesOf(project.exported(ArrayExchange::WeightedMatrix2D));
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines.at(0), "#2DMATRIX -- MDT_HK; Exported from Gravale\r");
     EXPECT_EQ(lines.at(2), g15(1.0 / 21) + " " + g15(2.0 / 21) + " " + g15(3.0 / 21) + " \r");
 
     // The no-data value neither counts in the sum nor changes.
-    project.package->currentValues = {1, 3, ArrayExchange::noData, 0, 0, 0};
+    project.package->setCurrentValues({1, 3, ArrayExchange::noData, 0, 0, 0});
     lines = linesOf(project.exported(ArrayExchange::WeightedMatrix2D));
     EXPECT_EQ(lines.at(2), "0.25 0.75 -1E+20 \r");
 
     // A layer summing to 0 is written unchanged.
-    project.package->currentValues = {1, -1, 2, -2, 0, 0};
+    project.package->setCurrentValues({1, -1, 2, -2, 0, 0});
     lines = linesOf(project.exported(ArrayExchange::WeightedMatrix2D));
     EXPECT_EQ(lines.at(2), "1 -1 2 \r");
 }
@@ -61,7 +61,7 @@ TEST(ArrayExport, WeightedMatrixDividesByTheSumOfTheValuesWithData)
 TEST(ArrayExport, ModflowArrayOfEqualValuesIsOneConstantLine)
 {
     ExchangeProject project(3, 2, 1);
-    project.package->currentValues = {2.5, 2.5, 2.5, 2.5, 2.5, 2.5};
+    project.package->setCurrentValues({2.5, 2.5, 2.5, 2.5, 2.5, 2.5});
     EXPECT_EQ(project.exported(ArrayExchange::ModflowArray2D),
               QByteArray("#2DMODFLOWARRAY -- MDT_HK; Exported from Gravale\r\n3,2 -- NCOL NROW\r\nCONSTANT   2.5  \r\n"));
 }
@@ -74,7 +74,7 @@ TEST(ArrayExport, ModflowArrayRowsBreakAfterTheValuesPerLine)
         SCOPED_TRACE(c.ncol);
         ExchangeProject project(c.ncol, c.nrow, 1);
         project.model->setWrapOption(2);
-        project.package->currentValues = sequence(c.ncol * c.nrow);
+        project.package->setCurrentValues(sequence(c.ncol * c.nrow));
         const QByteArrayList lines = linesOf(project.exported(ArrayExchange::ModflowArray2D));
         ASSERT_EQ(lines.size(), 3 + c.counts.size());
         EXPECT_EQ(lines.at(2), "INTERNAL 1 (FREE) -1 \r");
@@ -87,7 +87,7 @@ TEST(ArrayExport, ThreeDimensionalArrayTakesOtherLayersFromTheStoredRowsAndZeroF
 {
     ExchangeProject project(3, 2, 3);
     project.model->grid().currentLayer = 0;
-    project.package->currentValues = sequence(6);
+    project.package->setCurrentValues(sequence(6));
     ASSERT_TRUE(project.store("MDT_HK", 2, QList<double>{7, 7, 7, 7, 7, 7}));
     const QByteArrayList lines = linesOf(project.exported(ArrayExchange::ModflowArray3D));
     ASSERT_EQ(lines.size(), 7);
@@ -103,7 +103,7 @@ TEST(ArrayExport, ThreeDimensionalArrayTakesOtherLayersFromTheStoredRowsAndZeroF
 TEST(ArrayExport, SurferGridWritesTheBottomRowFirstAndLeavesNoDataOutOfTheRange)
 {
     ExchangeProject project(3, 2, 1);
-    project.package->currentValues = {1, 2, 3, 4, ArrayExchange::noData, 6};
+    project.package->setCurrentValues({1, 2, 3, 4, ArrayExchange::noData, 6});
     EXPECT_EQ(project.exported(ArrayExchange::SurferGrid),
               QByteArray("DSAA\r\n3 2\r\n5 25\r\n5 15\r\n1 6\r\n4 -1e+20 6 \r\n1 2 3 \r\n"));
 }
@@ -111,7 +111,7 @@ TEST(ArrayExport, SurferGridWritesTheBottomRowFirstAndLeavesNoDataOutOfTheRange)
 TEST(ArrayExport, CsvListsEveryCellCentreInCartesianCoordinates)
 {
     ExchangeProject project(3, 2, 1);
-    project.package->currentValues = sequence(6, 0.5);
+    project.package->setCurrentValues(sequence(6, 0.5));
     const QByteArrayList lines = linesOf(project.exported(ArrayExchange::PointCsv));
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines.at(0), "#CSV -- MDT_HK; Exported from Gravale\r");
@@ -122,7 +122,7 @@ TEST(ArrayExport, CsvListsEveryCellCentreInCartesianCoordinates)
 TEST(ArrayExport, RasterNeedsNineOptionsAndAsksForThreeHalvesOfTheNeighbours)
 {
     ExchangeProject project(3, 2, 1);
-    project.package->currentValues = sequence(6);
+    project.package->setCurrentValues(sequence(6));
     EXPECT_FALSE(project.package->ExportData(project.path("short.asc"), ArrayExchange::AsciiRaster, "MDT_HK",
                                              {10, 10, 5, 0, 30, 0, 20, 0}));
     RasterOptions options;
@@ -137,7 +137,7 @@ TEST(ArrayExport, RasterNeedsNineOptionsAndAsksForThreeHalvesOfTheNeighbours)
 TEST(ArrayExport, RasterHeaderAndMaskedPoints)
 {
     ExchangeProject project(3, 2, 1);
-    project.package->currentValues = sequence(6);
+    project.package->setCurrentValues(sequence(6));
     // Six raster points of 10 m over the grid plus one column east of it.
     const QByteArrayList lines =
         linesOf(project.exported(ArrayExchange::AsciiRaster, rasterOptions(4, 2, 1, 0, 40, 0, 20, 1, 0)));
@@ -163,7 +163,7 @@ TEST(ArrayExport, RasterHeaderAndMaskedPoints)
 TEST(ArrayExport, RasterWithoutDataWritesTheNoDataValueInAreaAll)
 {
     ExchangeProject project(3, 2, 1);
-    project.package->currentValues = QList<double>{-1E20, -1E20, -1E20, -1E20, -1E20, -1E20};
+    project.package->setCurrentValues(QList<double>{-1E20, -1E20, -1E20, -1E20, -1E20, -1E20});
     const QByteArrayList lines =
         linesOf(project.exported(ArrayExchange::AsciiRaster, rasterOptions(2, 1, 3, 0, 30, 0, 20, 0, 0)));
     EXPECT_EQ(lines.at(7), "-1E+20 -1E+20 \r");
@@ -172,7 +172,7 @@ TEST(ArrayExport, RasterWithoutDataWritesTheNoDataValueInAreaAll)
 TEST(ArrayExport, RasterOpensInGdalWithItsSizeAndCorner)
 {
     ExchangeProject project(3, 2, 1);
-    project.package->currentValues = sequence(6);
+    project.package->setCurrentValues(sequence(6));
     const QString file = project.path("grid.asc");
     ASSERT_TRUE(project.package->ExportData(file, ArrayExchange::AsciiRaster, "MDT_HK",
                                             rasterOptions(6, 4, 3, 100, 130, 200, 220, 0, 0)));
@@ -206,7 +206,7 @@ TEST(ArrayExport, FormatListsFollowTheArrayAndTheGrid)
     EXPECT_EQ(codes(project.package->getImportFormats()), (QList<int>{0, 1, 2, 3, 5, 4}));
     EXPECT_EQ(project.package->getImportFormats().at(4).kind, ExchangeFormat::PointCsv);
     EXPECT_EQ(project.package->getImportFormats().at(4).patterns, "*.csv");
-    project.package->twoDimensional = true;
+    project.package->setTwoDimensional(true);
     project.dis->DELR[1] = 20.0;
     EXPECT_EQ(codes(project.package->getExportFormats()), (QList<int>{0, 7, 1, 4, 5}));
     project.session.coordinateSystemId = 0;
@@ -216,7 +216,7 @@ TEST(ArrayExport, FormatListsFollowTheArrayAndTheGrid)
 TEST(ArrayExport, UnwritableFileIsReportedAndUnknownFormatFails)
 {
     ExchangeProject project(3, 2, 1);
-    project.package->currentValues = sequence(6);
+    project.package->setCurrentValues(sequence(6));
     EXPECT_FALSE(project.package->ExportData(project.path("missing/folder/x.txt"), ArrayExchange::Matrix2D, "k", {}));
     ASSERT_EQ(project.messages.size(), 1);
     EXPECT_EQ(project.messages.first(), "Could not open the selected file for writing.\n");
@@ -238,7 +238,7 @@ TEST(CellShapefile, CellsOfTheCurrentLayerReadBackInOgr)
         cell.Column = column;
         return cell;
     };
-    project.package->displayCells = {cellAt(0, 0, 0), cellAt(1, 1, 2), cellAt(1, 0, 1)};
+    project.package->setDisplayCells({cellAt(0, 0, 0), cellAt(1, 1, 2), cellAt(1, 0, 1)});
     const QString file = project.path("cells.shp");
     ASSERT_TRUE(project.package->ExportCellsToShapefile(file));
     EXPECT_FALSE(QFile::exists(project.path("cells.prj")));  // a Cartesian project has no projection
@@ -275,7 +275,7 @@ TEST(ArrayExportProjection, GeographicRasterGetsAWorldMercatorProjectionUnlessOn
 {
     ExchangeProject project(3, 2, 1);
     project.session.coordinateSystemId = 0;
-    project.package->currentValues = sequence(6);
+    project.package->setCurrentValues(sequence(6));
     const QList<double> options = {3, 2, 1, 0, 30, 0, 20, 0, 0};
     ASSERT_TRUE(project.package->ExportData(project.path("map.asc"), ArrayExchange::AsciiRaster, "MDT_HK", options));
     const QByteArray prj = testsupport::readWholeFile(project.path("map.prj"));

@@ -19,21 +19,21 @@ const QString matrixMessage = "The file format is invalid. The first line of the
 class ArrayImport : public ::testing::Test, public ExchangeProject
 {
 protected:
-    ArrayImport() : ExchangeProject(3, 2, 2) { package->currentValues = QList<double>{0, 0, 0, 0, 0, 0}; }
+    ArrayImport() : ExchangeProject(3, 2, 2) { package->setCurrentValues(QList<double>{0, 0, 0, 0, 0, 0}); }
 
     bool import(const QByteArray& text, int format, int manipulation = 0, int startRow = 1, int startColumn = 1)
     {
         const QString file = writeText("import.txt", text);
-        return package->ImportArrayFile(file, format, package->key, manipulation, startRow, startColumn, 2, 3, "all");
+        return package->ImportArrayFile(file, format, package->key(), manipulation, startRow, startColumn, 2, 3, "all");
     }
 };
 
 TEST_F(ArrayImport, MatrixValuesFillRowsAndAreStored)
 {
     ASSERT_TRUE(import("#2DMATRIX\n3 2\n1 2 3 4 5 6\n", Matrix2D));
-    EXPECT_EQ(package->currentValues, (QList<double>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(stored("MDT_HK", 0), package->currentValues);
-    EXPECT_TRUE(package->modified);
+    EXPECT_EQ(package->currentValues(), (QList<double>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(stored("MDT_HK", 0), package->currentValues());
+    EXPECT_TRUE(package->isModified());
 }
 
 TEST_F(ArrayImport, MatrixWithoutMarkerMustStartWithItsSize)
@@ -41,14 +41,14 @@ TEST_F(ArrayImport, MatrixWithoutMarkerMustStartWithItsSize)
     EXPECT_FALSE(import("# a comment\n3 2\n1 2 3 4 5 6\n", Matrix2D));
     EXPECT_EQ(messages, QStringList{matrixMessage});
     EXPECT_TRUE(stored("MDT_HK", 0).isEmpty());
-    EXPECT_EQ(package->currentValues, (QList<double>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(package->currentValues(), (QList<double>{0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(import("3 2 -- NCOL NROW\n1 2 3\n4 5 6\n", Matrix2D));
 }
 
 TEST_F(ArrayImport, StartRowZeroDropsTheFirstFileRow)
 {
     ASSERT_TRUE(import("#2DMATRIX\n3 3\n1 2 3\n4 5 6\n7 8 9\n", Matrix2D, 0, 0));
-    EXPECT_EQ(package->currentValues, (QList<double>{4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(package->currentValues(), (QList<double>{4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(ArrayImport, ManipulationsCombineWithThePresentValues)
@@ -58,13 +58,13 @@ TEST_F(ArrayImport, ManipulationsCombineWithThePresentValues)
                           {5, 2, 3, 2}, {6, 2, 3, 3}, {7, 2, 3, 2.5}, {8, 2, 3, 8}, {9, 2, 3, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        package->currentValues = {c.present, c.present, c.present, c.present, c.present, c.present};
-        package->modified = false;
+        package->setCurrentValues({c.present, c.present, c.present, c.present, c.present, c.present});
+        package->setModified(false);
         const QByteArray value = QByteArray::number(c.read);
         ASSERT_TRUE(import("#2DMATRIX\n1 1\n" + value + "\n", Matrix2D, c.code));
-        EXPECT_EQ(package->currentValues.at(0), c.expected);
-        EXPECT_EQ(package->currentValues.at(1), c.present);
-        EXPECT_TRUE(package->modified);
+        EXPECT_EQ(package->currentValues().at(0), c.expected);
+        EXPECT_EQ(package->currentValues().at(1), c.present);
+        EXPECT_TRUE(package->isModified());
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(ArrayImport, SurferRowsRunFromSouthToNorth)
 {
     const QByteArray grid = "DSAA\n3 2\n5 25\n5 15\n1 6\n1 2 3\n4 5 6\n";
     ASSERT_TRUE(import(grid, SurferGrid));
-    EXPECT_EQ(package->currentValues, (QList<double>{4, 5, 6, 1, 2, 3}));
+    EXPECT_EQ(package->currentValues(), (QList<double>{4, 5, 6, 1, 2, 3}));
     EXPECT_FALSE(import("DSAB\n3 2\n", SurferGrid));
     EXPECT_EQ(messages.last(), surferFormatMessage());
 }
@@ -95,19 +95,19 @@ TEST_F(ArrayImport, ModflowArrayNeedsItsMarkerAndReadableValues)
 TEST_F(ArrayImport, ThreeDimensionalImportStoresEveryLayerItReads)
 {
     model->grid().currentLayer = 1;
-    package->currentValues = {9, 9, 9, 9, 9, 9};
+    package->setCurrentValues({9, 9, 9, 9, 9, 9});
     const QByteArray text = "#3DMODFLOWARRAY\n3,2,3\nCONSTANT 1\nINTERNAL 1 (FREE) -1\n1 2 3 4 5 6\nCONSTANT 3\n";
     ASSERT_TRUE(import(text, ModflowArray3D, 1));
     // Layer 0 had no stored row: zeros plus the file; layer 1 is the loaded one.
     EXPECT_EQ(stored("MDT_HK", 0), (QList<double>{1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(stored("MDT_HK", 1), (QList<double>{10, 11, 12, 13, 14, 15}));
-    EXPECT_EQ(package->currentValues, stored("MDT_HK", 1));
+    EXPECT_EQ(package->currentValues(), stored("MDT_HK", 1));
 }
 
 TEST_F(ArrayImport, IntegerArraysStoreWholeNumbersLikeTheirEditBuffers)
 {
     ExchangeProject ibound(3, 2, 1, XEnum::MDT_IBOUND, false);
-    ibound.package->currentValues = {1, 1, 1, 1, 1, 1};
+    ibound.package->setCurrentValues({1, 1, 1, 1, 1, 1});
     ibound.model->grid().currentLayerIBOUND = {1, 1, 1, 1, 1, 1};
     const QString file = ibound.writeText("ibound.txt", "#2DMATRIX\n3 2\n1.7 -1.2 0 1 1 1\n");
     ASSERT_TRUE(ibound.package->ImportArrayFile(file, Matrix2D, "MDT_IBOUND", 0, 1, 1, 2, 3, "all"));
@@ -125,7 +125,7 @@ TEST_F(ArrayImport, BottomImportOnTheFirstLayerMovesTheTopOfTheSecondWhenAdjusti
         preferences.autoAdjustLayerElevation = adjust;
         ExchangeProject bottoms(3, 2, 2, XEnum::MDT_CellBottom);
         bottoms.model->sessionLink().setPreferences(&preferences);
-        bottoms.package->currentValues = {0, 0, 0, 0, 0, 0};
+        bottoms.package->setCurrentValues({0, 0, 0, 0, 0, 0});
         const QString file = bottoms.writeText("botm.txt", "#2DMATRIX\n3 2\n1 2 3 4 5 6\n");
         ASSERT_TRUE(bottoms.package->ImportArrayFile(file, Matrix2D, "MDT_CellBottom", 0, 1, 1, 2, 3, "all"));
         bottoms.package->FollowUpImport(Matrix2D);
@@ -190,18 +190,18 @@ TEST(ScatteredData, PointFilePassesOverLinesWithoutThreeNumbers)
 TEST_F(ArrayImport, RasterImportInterpolatesOntoTheCellsAndStoresByTheArraysDimensions)
 {
     ExchangeProject rates(3, 2, 2, XEnum::MDT_HK);
-    rates.package->periodDependent = true;
+    rates.package->setPeriodDependent(true);
     rates.model->grid().currentStressPeriod = 2;
     rates.model->grid().currentLayer = 1;
-    rates.package->currentValues = {0, 0, 0, 0, 0, 0};
+    rates.package->setCurrentValues({0, 0, 0, 0, 0, 0});
     // One raster cell per model cell, on the same centres.
     const QString file = rates.writeText(
         "grid.asc", "ncols 3\nnrows 2\nxllcorner 0\nyllcorner 0\ncellsize 10\nnodata_value -1\n1 2 3\n4 -1 6\n");
     ASSERT_TRUE(rates.package->dataExchange()->ImportData({file, AsciiRaster, 0, 0, 1, 1, 2, 3, 1, 100.0, false, 0.01,
                                                            "all", {}}));
-    EXPECT_EQ(rates.package->currentValues.at(0), 1.0);
-    EXPECT_EQ(rates.package->currentValues.at(5), 6.0);
-    EXPECT_EQ(rates.stored("MDT_HK", 1, 2), rates.package->currentValues);
+    EXPECT_EQ(rates.package->currentValues().at(0), 1.0);
+    EXPECT_EQ(rates.package->currentValues().at(5), 6.0);
+    EXPECT_EQ(rates.stored("MDT_HK", 1, 2), rates.package->currentValues());
     EXPECT_TRUE(rates.stored("MDT_HK", 1, -1).isEmpty());
 }
 

@@ -26,11 +26,11 @@ public:
                           std::numeric_limits<double>::max(), real ? 1 : 0)
     {
         m_Type = dataType;
-        key = modelDataTypeName(dataType);
-        m_qsObjectType = key;
-        realValued = real;
+        setKey(modelDataTypeName(dataType));
+        m_qsObjectType = key();
+        setRealValued(real);
     }
-    void ClearCurrentData() override { currentValues.clear(); }
+    void ClearCurrentData() override { m_currentValues.clear(); }
     bool SaveData(int, int, int) override { return true; }
     bool LoadData(int, int, int, bool, bool) override { return false; }
 };
@@ -81,7 +81,7 @@ public:
     QByteArray exported(int format, const QList<double>& parameters = {})
     {
         const QString file = path(QStringLiteral("export.out"));
-        if (!package->ExportData(file, format, package->key, parameters))
+        if (!package->ExportData(file, format, package->key(), parameters))
             return QByteArray("<export failed>");
         return testsupport::readWholeFile(file);
     }

@@ -48,23 +48,23 @@ TEST(FixtureRoundTrip, BottomElevationsOfEveryFixtureExportAndImportUnchanged)
             project.model->grid().currentLayer = layer;
             const QList<double> expected = project.stored("MDT_CellBottom", layer);
             ASSERT_EQ(expected.size(), ncol * nrow);
-            bottoms.currentValues = expected;
+            bottoms.setCurrentValues(expected);
             for (int format : {ArrayExchange::Matrix2D, ArrayExchange::ModflowArray2D, ArrayExchange::PointCsv}) {
                 SCOPED_TRACE(format);
                 const QString file = project.path(QString("layer%1.%2").arg(layer).arg(format));
-                ASSERT_TRUE(bottoms.ExportData(file, format, bottoms.key, {}));
-                fresh.currentValues = zeros;
+                ASSERT_TRUE(bottoms.ExportData(file, format, bottoms.key(), {}));
+                fresh.setCurrentValues(zeros);
                 if (format == ArrayExchange::PointCsv) {
                     ASSERT_TRUE(fresh.dataExchange()->ImportData({file, format, 0, 0, 1, 1, nrow, ncol, 4, 1e-6,
                                                                   false, 0.01,
                                                           "all", {}}));
                     for (int i = 0; i < expected.size(); ++i)
-                        ASSERT_NEAR(fresh.currentValues.at(i), expected.at(i), 1e-9 * (1 + std::fabs(expected.at(i))))
+                        ASSERT_NEAR(fresh.currentValues().at(i), expected.at(i), 1e-9 * (1 + std::fabs(expected.at(i))))
                             << "cell " << i;
                 } else {
                     ASSERT_TRUE(
-                        fresh.ImportArrayFile(file, format, fresh.key, 0, 1, 1, nrow, ncol, "all"));
-                    EXPECT_EQ(fresh.currentValues, expected);
+                        fresh.ImportArrayFile(file, format, fresh.key(), 0, 1, 1, nrow, ncol, "all"));
+                    EXPECT_EQ(fresh.currentValues(), expected);
                     EXPECT_EQ(project.stored("MDT_HK", layer), expected);
                 }
             }
@@ -72,12 +72,12 @@ TEST(FixtureRoundTrip, BottomElevationsOfEveryFixtureExportAndImportUnchanged)
 
         // All layers at once.
         project.model->grid().currentLayer = 0;
-        bottoms.currentValues = project.stored("MDT_CellBottom", 0);
+        bottoms.setCurrentValues(project.stored("MDT_CellBottom", 0));
         const QString file = project.path("all.3DArray");
-        ASSERT_TRUE(bottoms.ExportData(file, ArrayExchange::ModflowArray3D, bottoms.key, {}));
-        fresh.key = "MDT_Fresh";
-        fresh.currentValues = zeros;
-        ASSERT_TRUE(fresh.ImportArrayFile(file, ArrayExchange::ModflowArray3D, fresh.key, 0, 1, 1, nrow, ncol, "all"));
+        ASSERT_TRUE(bottoms.ExportData(file, ArrayExchange::ModflowArray3D, bottoms.key(), {}));
+        fresh.setKey("MDT_Fresh");
+        fresh.setCurrentValues(zeros);
+        ASSERT_TRUE(fresh.ImportArrayFile(file, ArrayExchange::ModflowArray3D, fresh.key(), 0, 1, 1, nrow, ncol, "all"));
         for (int layer = 0; layer < nlay; ++layer)
             EXPECT_EQ(project.stored("MDT_Fresh", layer), project.stored("MDT_CellBottom", layer)) << "layer " << layer;
     }

@@ -36,7 +36,7 @@ TEST(DataAlongPolylines, PointsAtTheResolutionThenTheEndWithPlaneChainagesInACar
     line.AppendVertex(100.0, 5e6);
     line.AppendVertex(110.5, 5e6);
     project.package->polylines << line;
-    project.package->extractionResolution = 2;
+    project.package->setExtractionResolution(2);
     const QString output = project.path("along.csv");
     ASSERT_TRUE(project.package->WriteDataAlongPolylines(raster, output, {0}));
     const QStringList lines = linesOf(output);
@@ -59,7 +59,7 @@ TEST(DataAlongPolylines, GroundChainagesAndGeographicPositionsInAGeographicProje
     line.AppendVertex(0.0, 0.0);
     line.AppendVertex(10.5, 0.0);  // at the equator map and ground metres agree
     project.package->polylines << line;
-    project.package->extractionResolution = 2;
+    project.package->setExtractionResolution(2);
     const QString output = project.path("along.csv");
     ASSERT_TRUE(project.package->WriteDataAlongPolylines(raster, output, {0}));
     const QStringList lines = linesOf(output);

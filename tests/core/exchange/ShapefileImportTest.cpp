@@ -48,12 +48,12 @@ void addFeature(OGRLayer& layer, OGRGeometry& geometry, const std::function<void
 class ShapefileImport : public ::testing::Test, public ExchangeProject
 {
 protected:
-    ShapefileImport() : ExchangeProject(3, 2, 1) { package->currentValues = {1, 1, 1, 1, 1, 1}; }
+    ShapefileImport() : ExchangeProject(3, 2, 1) { package->setCurrentValues({1, 1, 1, 1, 1, 1}); }
 
     bool import(const QString& file, int manipulation = 0)
     {
         return package->ImportShapefile({file, ArrayExchange::Shapefile, 0, manipulation, 1, 1, 2, 3, 1, 100.0, false,
-                                         0.01, "all", {}}, package->key);
+                                         0.01, "all", {}}, package->key());
     }
 };
 
@@ -71,8 +71,8 @@ TEST_F(ShapefileImport, CellsInsideAnInnerRingKeepTheirValues)
         addFeature(layer, polygon, [](OGRFeature& f) { f.SetField("VALUE", 5.0); });
     });
     ASSERT_TRUE(import(file));
-    EXPECT_EQ(package->currentValues, (QList<double>{5, 1, 5, 5, 5, 5}));
-    EXPECT_EQ(stored("MDT_HK", 0), package->currentValues);
+    EXPECT_EQ(package->currentValues(), (QList<double>{5, 1, 5, 5, 5, 5}));
+    EXPECT_EQ(stored("MDT_HK", 0), package->currentValues());
 }
 
 TEST_F(ShapefileImport, PointsWithoutNumbersAreReportedAndChangeNothing)
@@ -86,7 +86,7 @@ TEST_F(ShapefileImport, PointsWithoutNumbersAreReportedAndChangeNothing)
     });
     EXPECT_FALSE(import(file));
     EXPECT_EQ(messages, QStringList{"The selected file does not contain valid data.\n"});
-    EXPECT_EQ(package->currentValues, (QList<double>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(package->currentValues(), (QList<double>{1, 1, 1, 1, 1, 1}));
 }
 
 TEST_F(ShapefileImport, PointValuesAreInterpolatedOntoTheCellsAndCombined)
@@ -101,9 +101,9 @@ TEST_F(ShapefileImport, PointValuesAreInterpolatedOntoTheCellsAndCombined)
     });
     ASSERT_TRUE(import(file, 1));
     // One neighbour: each cell takes the nearer point's value, added to the present 1.
-    EXPECT_EQ(package->currentValues.at(0), 3.0);
-    EXPECT_EQ(package->currentValues.at(2), 5.0);
-    EXPECT_EQ(package->currentValues.at(3), 3.0);
+    EXPECT_EQ(package->currentValues().at(0), 3.0);
+    EXPECT_EQ(package->currentValues().at(2), 5.0);
+    EXPECT_EQ(package->currentValues().at(3), 3.0);
 }
 
 // The interface names the column (the import dialog's choice); the model asks nothing.
@@ -133,11 +133,11 @@ TEST_F(ShapefileImport, TheChosenColumnIsReadAndAColumnTheFileLacksChangesNothin
         {"LEVEL", true, 2},
     };
     for (const auto& c : cases) {
-        package->currentValues = {1, 1, 1, 1, 1, 1};
-        package->shapefileColumn = c.column;
+        package->setCurrentValues({1, 1, 1, 1, 1, 1});
+        package->setShapefileColumn(c.column);
         EXPECT_EQ(import(file), c.imported) << c.column;
-        EXPECT_EQ(package->currentValues.at(0), c.value) << c.column;
-        EXPECT_EQ(package->currentValues.at(5), c.value) << c.column;
+        EXPECT_EQ(package->currentValues().at(0), c.value) << c.column;
+        EXPECT_EQ(package->currentValues().at(5), c.value) << c.column;
     }
     EXPECT_TRUE(recorder.questions.isEmpty());
 }

@@ -145,7 +145,7 @@ inline void build(ZModflowData& model, ZModflowUZFPackage* uzf = nullptr, ZModfl
     settings.cascade_flag = true;
     cascadeIntoTheStream(model);
     for (ZModflowPackage* package : model.packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
 }
 
 }  // namespace gsflowcoupled

@@ -410,7 +410,7 @@ TEST_F(ParameterFiles, CascadesAreWrittenAsSetAndACoupledRunWithoutWhatItNeedsIs
     auto* sfr = new ZModflowSFR2Package(model->packageParts(), nullptr);
     sfr->Active = true;
     EXPECT_TRUE(gsflow().coupledPackageProblems().isEmpty());
-    uzf->excludedFromBuild = true;
+    uzf->setExcludedFromBuild(true);
     sfr->Active = false;
     EXPECT_EQ(gsflow().coupledPackageProblems(), (QStringList{noUzf, noSfr}));
     EXPECT_TRUE(gsflow().setUpProblems().contains(noSfr));
@@ -420,7 +420,7 @@ TEST_F(ParameterFiles, CascadesAreWrittenAsSetAndACoupledRunWithoutWhatItNeedsIs
 class StepRecorder : public NoticeListener
 {
 public:
-    void inputFileWriteStarting(ZModflowPackage* package) override { started << package->progressText; }
+    void inputFileWriteStarting(ZModflowPackage* package) override { started << package->progressText(); }
     void inputFileWritten(ZModflowPackage*) override { ++ended; }
 
     // The steps as announced, without step 12's repeats that show its progress by day.

@@ -77,7 +77,7 @@ protected:
     {
         QString logText;
         QTextStream logStream(&logText);
-        dis->rebuildInputFile = true;
+        dis->setRebuildWanted(true);
         const int result = dis->WriteInputFile(&logStream, folder.path() + "/");
         logStream.flush();
         if (status)
@@ -143,8 +143,8 @@ TEST_F(DisFileTest, NameFileLineAndWholeFile)
     QString log;
     const QString text = writeDis(&status, &log);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(dis->Status, 1);
-    EXPECT_FALSE(dis->rebuildInputFile);
+    EXPECT_EQ(dis->status(), 1);
+    EXPECT_FALSE(dis->rebuildWanted());
     EXPECT_EQ(log, "Build input file modflow.dis for Modflow Discretization File.\r\n...completed successfully.\r\n");
     const QString expected =
         "#Modflow Discretization File Input File; Built by Gravale 11.0.4\r\n"
@@ -172,7 +172,7 @@ TEST_F(DisFileTest, NameFileLineAndWholeFile)
 TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
 {
     shape({1}, {1}, {0, 0});
-    dis->rebuildInputFile = false;
+    dis->setRebuildWanted(false);
     QString log;
     QTextStream logStream(&log);
     EXPECT_EQ(dis->WriteInputFile(&logStream, folder.path() + "/"), -1);
@@ -187,13 +187,13 @@ TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
     int status = 0;
     const QString afterStop = writeDis(&status, &log);
     EXPECT_EQ(status, 3);
-    EXPECT_EQ(dis->Status, 3);
-    EXPECT_TRUE(dis->rebuildInputFile);
+    EXPECT_EQ(dis->status(), 3);
+    EXPECT_TRUE(dis->rebuildWanted());
     EXPECT_TRUE(log.endsWith("...Build Canceled by User.\r\n"));
     EXPECT_EQ(afterStop, whole);
     model->runSettings().stopRequested = false;
 
-    dis->rebuildInputFile = true;
+    dis->setRebuildWanted(true);
     QTextStream logStream2(&log);
     log.clear();
     EXPECT_EQ(dis->WriteInputFile(&logStream2, folder.filePath("missing-folder") + "/"), 5);

@@ -66,12 +66,12 @@ protected:
 
 TEST_F(GridRefinement, CountsOfOneChangeNothing)
 {
-    wells->Status = ZModflowPackage::FileBuilt;
+    wells->setStatus(ZModflowPackage::FileBuilt);
     for (const QList<int>& columns : {QList<int>{1, 1, 1}, QList<int>{}}) {
         model.RefineModelGrid(columns, {1, 1}, {1, 1});
         EXPECT_TRUE(shown.isEmpty()) << "no dialog";
         EXPECT_EQ(model.GetNumberOfColumns(), 3);
-        EXPECT_EQ(wells->Status, ZModflowPackage::FileBuilt);
+        EXPECT_EQ(wells->status(), ZModflowPackage::FileBuilt);
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(GridRefinement, EveryArrayPackageAndPeriodFollowsTheRefinedGrid)
                                               {"MDT_WETDRY", 1, -1}, {"MDT_TRANSIENTSANDBOX1", 0, 1}})
         EXPECT_EQ(storedSize(name, layer, period), 8) << name.toStdString() << " layer " << layer;
     for (ZModflowPackage* package : model.packageSet().packages)
-        EXPECT_EQ(package->Status, ZModflowPackage::DataChanged) << package->key.toStdString();
+        EXPECT_EQ(package->status(), ZModflowPackage::DataChanged) << package->key().toStdString();
     EXPECT_TRUE(QDir(model.GetBinaryFolder(false)).entryList({"*.bin"}, QDir::Files).isEmpty());
     EXPECT_EQ(model.grid().currentStressPeriod, 1);
     EXPECT_EQ(model.grid().currentLayer, 1);

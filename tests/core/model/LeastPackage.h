@@ -24,8 +24,8 @@ public:
                           std::numeric_limits<double>::max(), 1)
     {
         m_Type = PackageKindTable::info(kind).dataType;
-        key = modelDataTypeName(m_Type);
-        m_qsObjectType = key;
+        setKey(modelDataTypeName(m_Type));
+        m_qsObjectType = key();
         m_qsDisplayName = displayName;
         if (!parts.isEmpty())
             packageSet().registerPackage(kind, this);
@@ -41,7 +41,7 @@ public:
                 return 0;
             written << QStringLiteral("step %1").arg(step + 1);
         }
-        Status = FileBuilt;
+        setStatus(FileBuilt);
         return 1;
     }
     bool CheckModelData(QTextStream* report) override { return !StartCheckModelData(report); }

@@ -39,11 +39,11 @@ protected:
     QStringList markedBy(int dataType)
     {
         for (ZModflowPackage* package : model.packageSet().packages)
-            package->Status = ZModflowPackage::FileBuilt;
+            package->setStatus(ZModflowPackage::FileBuilt);
         model.MarkPackagesModified(dataType);
         QStringList marked;
         for (auto it = byName.cbegin(); it != byName.cend(); ++it)
-            if (it.value()->Status == ZModflowPackage::DataChanged)
+            if (it.value()->status() == ZModflowPackage::DataChanged)
                 marked << it.key();
         return marked;
     }

@@ -249,8 +249,8 @@ TEST_F(ModelDataInspection, EscEndsTheInspectionAfterTheCheckItHappenedIn)
         for (ZModflowPackage* package : model.packageSet().packages)
             if (package != project.dis && package->m_qsDisplayName == c.stopDuring)
                 stopped = package;
-        EXPECT_EQ(stopped->Status, ZModflowPackage::CheckCancelled);
-        stopped->Status = ZModflowPackage::FileBuilt;
+        EXPECT_EQ(stopped->status(), ZModflowPackage::CheckCancelled);
+        stopped->setStatus(ZModflowPackage::FileBuilt);
     }
 }
 

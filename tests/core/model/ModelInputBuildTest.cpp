@@ -40,7 +40,7 @@ public:
         if (failStatus == 0)
             return LeastPackage::WriteInputFile(log, folder);
         *log << "...Could not open the following file for writing.\r\n";
-        Status = failStatus;
+        setStatus(failStatus);
         return failStatus;
     }
     int getNumberOfGages() const override { return gages; }
@@ -160,7 +160,7 @@ protected:
 TEST_F(ModelInputBuild, NameFileListsTheActivePackagesInDisplayNameOrderWithCrLf)
 {
     named(Kind::GAGE).Active = true;  // neither SFR2 nor LAK is in use: the build switches it off
-    project.dis->rebuildInputFile = false;
+    project.dis->setRebuildWanted(false);
     EXPECT_TRUE(model.BuildInputFiles());
     EXPECT_EQ(fileText("modflow.nam"),
               "LIST             101 modflow.list\r\n"
@@ -243,7 +243,7 @@ TEST_F(ModelInputBuild, TheBudgetIsSavedExactlyWhenTheNameFileListsItsUnit)
         oc().SaveFlow = c.flow;
         oc().SaveUnsatZoneETAndInfiltration = c.unsaturatedZone;
         ASSERT_TRUE(oc().SetBasicSettingsXML());  // the writer reloads the stored settings
-        oc().rebuildInputFile = true;
+        oc().setRebuildWanted(true);
         ASSERT_TRUE(model.BuildInputFiles());
         EXPECT_EQ(fileText("modflow.oc").contains("SAVE BUDGET"), c.saved);
         EXPECT_EQ(nameFileLines().contains(line("DATA(BINARY)", 508, model.results().budgetFileName)), c.saved);
@@ -255,7 +255,7 @@ TEST_F(ModelInputBuild, TheBudgetIsSavedExactlyWhenTheNameFileListsItsUnit)
 // above it that the name file does not use otherwise.
 TEST_F(ModelInputBuild, StreamAndStreamflowRoutingFilesShareNoUnit)
 {
-    project.dis->rebuildInputFile = false;
+    project.dis->setRebuildWanted(false);
     named(Kind::STR).Active = true;
     ASSERT_TRUE(model.BuildInputFiles());
     EXPECT_TRUE(nameFileLines().contains(line("STR", 122, "modflow.str")));
@@ -319,8 +319,8 @@ TEST_F(ModelInputBuild, LinkFileAndItsNameFileLine)
 
 TEST_F(ModelInputBuild, EscDuringTheThirdPackageEndsTheBuildAfterIt)
 {
-    project.dis->rebuildInputFile = false;
-    oc().rebuildInputFile = false;
+    project.dis->setRebuildWanted(false);
+    oc().setRebuildWanted(false);
     // Built in order: BAS6, LPF, PCG, RCH, RIV, WEL.
     watcher.onStart = [&](int started) {
         if (started == 3)
@@ -330,7 +330,7 @@ TEST_F(ModelInputBuild, EscDuringTheThirdPackageEndsTheBuildAfterIt)
     EXPECT_FALSE(model.runSettings().building);
     EXPECT_EQ(named(Kind::Basic).written, (QStringList{"step 1", "step 2"}));
     EXPECT_EQ(named(Kind::LPF).written, (QStringList{"step 1", "step 2"}));
-    EXPECT_EQ(named(Kind::PCG).Status, ZModflowPackage::BuildCancelled);
+    EXPECT_EQ(named(Kind::PCG).status(), ZModflowPackage::BuildCancelled);
     for (Kind later : {Kind::RCH, Kind::RIV, Kind::WEL})
         EXPECT_TRUE(named(later).written.isEmpty());
     EXPECT_EQ(watcher.ended.size(), 3);
@@ -342,8 +342,8 @@ TEST_F(ModelInputBuild, EscDuringTheThirdPackageEndsTheBuildAfterIt)
 // as Esc does. The model holds the tick no longer than the build.
 TEST_F(ModelInputBuild, TheCallersTickTakesTheStopBetweenTheFiles)
 {
-    project.dis->rebuildInputFile = false;
-    oc().rebuildInputFile = false;
+    project.dis->setRebuildWanted(false);
+    oc().setRebuildWanted(false);
     class StopWhileThirdIsShown : public ProgressTick
     {
     public:
@@ -361,7 +361,7 @@ TEST_F(ModelInputBuild, TheCallersTickTakesTheStopBetweenTheFiles)
     EXPECT_FALSE(model.BuildInputFiles(&tick));
     EXPECT_EQ(named(Kind::Basic).written, (QStringList{"step 1", "step 2"}));
     EXPECT_EQ(named(Kind::LPF).written, (QStringList{"step 1", "step 2"}));
-    EXPECT_EQ(named(Kind::PCG).Status, ZModflowPackage::BuildCancelled);
+    EXPECT_EQ(named(Kind::PCG).status(), ZModflowPackage::BuildCancelled);
     for (Kind later : {Kind::RCH, Kind::RIV, Kind::WEL})
         EXPECT_TRUE(named(later).written.isEmpty());
     // One before each package of the list and one before each step the three packages reached
@@ -374,7 +374,7 @@ TEST_F(ModelInputBuild, TheCallersTickTakesTheStopBetweenTheFiles)
 // A package whose file could not be written must not let a run start on a stale file.
 TEST_F(ModelInputBuild, FailingWriterFailsTheBuildButTheOthersAreBuilt)
 {
-    project.dis->rebuildInputFile = false;
+    project.dis->setRebuildWanted(false);
     for (int status : {int(ZModflowPackage::BuildFailed), int(ZModflowPackage::FileNotWritable)}) {
         named(Kind::RCH).failStatus = status;
         named(Kind::WEL).written.clear();
@@ -389,7 +389,7 @@ TEST_F(ModelInputBuild, FailingWriterFailsTheBuildButTheOthersAreBuilt)
 
 TEST_F(ModelInputBuild, FilesThatCannotBeOpenedStopTheBuild)
 {
-    project.dis->rebuildInputFile = false;
+    project.dis->setRebuildWanted(false);
     oc().SaveLinkMT3D = true;
     struct Case {
         const char* blocked;
@@ -413,8 +413,8 @@ TEST_F(ModelInputBuild, FilesThatCannotBeOpenedStopTheBuild)
 
 TEST_F(ModelInputBuild, AnActivePackageNotMarkedForRebuildingKeepsItsLineAndItsFile)
 {
-    project.dis->rebuildInputFile = false;
-    named(Kind::RIV).rebuildInputFile = false;
+    project.dis->setRebuildWanted(false);
+    named(Kind::RIV).setRebuildWanted(false);
     EXPECT_TRUE(model.BuildInputFiles());
     EXPECT_TRUE(named(Kind::RIV).written.isEmpty());
     EXPECT_TRUE(nameFileLines().contains(line("RIV", 121, "modflow.riv")));
@@ -423,7 +423,7 @@ TEST_F(ModelInputBuild, AnActivePackageNotMarkedForRebuildingKeepsItsLineAndItsF
 
 TEST_F(ModelInputBuild, WellSubsidenceAndInterbedOutputLinesFollowTheEnginesOrder)
 {
-    project.dis->rebuildInputFile = false;
+    project.dis->setRebuildWanted(false);
     oc().SaveHead = oc().SaveFlow = false;
     NamedPackage& mnw2 = named(Kind::MNW2);
     NamedPackage& sub = named(Kind::SUB);
@@ -473,19 +473,19 @@ TEST_F(ModelInputBuild, TheInputChangedAfterARunWhenWhatTheRunReadIsNotTheModels
     };
     const Case cases[] = {
         {"nothing", [](const QDateTime&) {}, [] {}, false},
-        {"a package's data changed since its build", [&](const QDateTime&) { wells.Status = ZModflowPackage::DataChanged; },
+        {"a package's data changed since its build", [&](const QDateTime&) { wells.setStatus(ZModflowPackage::DataChanged); },
          [] {}, true},
-        {"a package built after the run", [&](const QDateTime& run) { wells.BuildDateTime = run.addSecs(1); },
-         [&] { wells.BuildDateTime = QDateTime(); }, true},
+        {"a package built after the run", [&](const QDateTime& run) { wells.setBuildDateTime(run.addSecs(1)); },
+         [&] { wells.setBuildDateTime(QDateTime()); }, true},
         {"a package switched off", [&](const QDateTime&) { wells.Active = false; }, [&] { wells.Active = true; }, true},
         {"another output asked for", [&](const QDateTime&) { oc().SaveDrawdown = true; },
          [&] { oc().SaveDrawdown = false; }, true},
         {"a package the run does not take",
          [&](const QDateTime&) {
-             rivers.excludedFromBuild = true;
-             rivers.Status = ZModflowPackage::DataChanged;
+             rivers.setExcludedFromBuild(true);
+             rivers.setStatus(ZModflowPackage::DataChanged);
          },
-         [&] { rivers.excludedFromBuild = false; }, false},
+         [&] { rivers.setExcludedFromBuild(false); }, false},
         {"a package made", [&](const QDateTime&) { named(Kind::IBS); }, [] {}, true},
     };
     for (const Case& c : cases) {

@@ -53,7 +53,7 @@ TEST_F(ModelPackagesTest, FlowPackageDecidesTheSolverAndWhichFlowPackageIsBuilt)
     ZModflowPackage* nwt = model.packageSet().typedPackage(Kind::NWT);
     ASSERT_NE(nwt, nullptr);
     ASSERT_NE(model.packageSet().typedPackage(PackageKind::UPW), nullptr);
-    EXPECT_FALSE(model.packageSet().typedPackage(PackageKind::UPW)->excludedFromBuild);
+    EXPECT_FALSE(model.packageSet().typedPackage(PackageKind::UPW)->isExcludedFromBuild());
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::LPF), nullptr) << "only the used flow package is made";
     EXPECT_EQ(model.packageSet().typedPackage(Kind::PCG), nullptr);
 
@@ -64,25 +64,25 @@ TEST_F(ModelPackagesTest, FlowPackageDecidesTheSolverAndWhichFlowPackageIsBuilt)
     EXPECT_TRUE(model.packageSet().packages.contains(nwt));
     ASSERT_NE(model.packageSet().typedPackage(Kind::PCG), nullptr);
     ASSERT_NE(model.packageSet().typedPackage(PackageKind::LPF), nullptr);
-    EXPECT_FALSE(model.packageSet().typedPackage(PackageKind::LPF)->excludedFromBuild);
-    EXPECT_TRUE(model.packageSet().typedPackage(PackageKind::UPW)->excludedFromBuild);
+    EXPECT_FALSE(model.packageSet().typedPackage(PackageKind::LPF)->isExcludedFromBuild());
+    EXPECT_TRUE(model.packageSet().typedPackage(PackageKind::UPW)->isExcludedFromBuild());
 
     model.runSettings().PrimaryFlowPackage = 1;
     model.runSettings().SelectedModflowSolver = XEnum::MDT_NWT;
     model.CreateRequiredPackages();
     EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_PCG);
     ASSERT_NE(model.packageSet().typedPackage(PackageKind::BCF), nullptr);
-    EXPECT_FALSE(model.packageSet().typedPackage(PackageKind::BCF)->excludedFromBuild);
-    EXPECT_TRUE(model.packageSet().typedPackage(PackageKind::LPF)->excludedFromBuild);
-    EXPECT_TRUE(model.packageSet().typedPackage(PackageKind::UPW)->excludedFromBuild);
+    EXPECT_FALSE(model.packageSet().typedPackage(PackageKind::BCF)->isExcludedFromBuild());
+    EXPECT_TRUE(model.packageSet().typedPackage(PackageKind::LPF)->isExcludedFromBuild());
+    EXPECT_TRUE(model.packageSet().typedPackage(PackageKind::UPW)->isExcludedFromBuild());
 
     // Another value touches no flow package and leaves the solver alone.
     model.runSettings().PrimaryFlowPackage = 3;
     model.runSettings().SelectedModflowSolver = XEnum::MDT_NWT;
     model.CreateRequiredPackages();
     EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_FALSE(model.packageSet().typedPackage(PackageKind::BCF)->excludedFromBuild);
-    EXPECT_TRUE(model.packageSet().typedPackage(PackageKind::LPF)->excludedFromBuild);
+    EXPECT_FALSE(model.packageSet().typedPackage(PackageKind::BCF)->isExcludedFromBuild());
+    EXPECT_TRUE(model.packageSet().typedPackage(PackageKind::LPF)->isExcludedFromBuild());
 }
 
 // The menu's refresh fits the solver to the flow package through the model's own step: any flow
@@ -271,13 +271,13 @@ TEST_F(ModelPackagesTest, AnEditOfAPackagesDataMarksItsFileAndTheLakesTheGageFil
     const auto changed = [&] {
         QStringList names;
         for (const ZModflowPackage* package : model.packageSet().packages)
-            if (package->Status == ZModflowPackage::DataChanged)
+            if (package->status() == ZModflowPackage::DataChanged)
                 names << package->m_qsDisplayName;
         return names;
     };
     const auto reset = [&] {
         for (ZModflowPackage* package : {gage, lake, wells, barrier})
-            package->Status = ZModflowPackage::FileBuilt;
+            package->setStatus(ZModflowPackage::FileBuilt);
     };
     reset();
     model.MarkPackagesModified(XEnum::MDT_WEL);

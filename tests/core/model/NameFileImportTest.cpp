@@ -730,7 +730,7 @@ TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImpo
     EXPECT_EQ(transport.OutputTimeInterval, transport.OutputTimeEnd / 10);
     EXPECT_EQ(transport.NPRS, 1);
     for (const ZModflowPackage* package : transport.packages)
-        EXPECT_EQ(package->Status, ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
+        EXPECT_EQ(package->status(), ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
 
     EXPECT_FALSE(model->ImportModelFromNameFile()) << "the finished import is not run again";
 }

@@ -41,11 +41,11 @@ class PackageActivation : public ::testing::Test
 protected:
     PackageActivation()
     {
-        river->item = &entry;
-        river->Status = ZModflowPackage::FileBuilt;
+        river->setItem(&entry);
+        river->setStatus(ZModflowPackage::FileBuilt);
         model.sessionLink().setPreferences(&preferences);
     }
-    ~PackageActivation() override { river->item = nullptr; }
+    ~PackageActivation() override { river->setItem(nullptr); }
 
     // The answer given without asking, else the scripted one, handed to the package.
     Answer answer(Answer scripted)
@@ -90,7 +90,7 @@ TEST_F(PackageActivation, TheAnswerDecidesWhatHappensToThePackage)
     for (const Case& c : cases) {
         preferences.displayPackageOption = c.askFirst;
         river->Active = c.activeBefore;
-        river->Status = ZModflowPackage::FileBuilt;
+        river->setStatus(ZModflowPackage::FileBuilt);
         entry.on = entry.enabled = c.activeBefore;
         entry.refreshes = 0;
         model.packageSet().editingData = nullptr;
@@ -98,7 +98,7 @@ TEST_F(PackageActivation, TheAnswerDecidesWhatHappensToThePackage)
         EXPECT_EQ(answer(c.scripted), c.expected) << c.name;
         EXPECT_EQ(river->Active, c.activeAfter) << c.name;
         EXPECT_EQ(model.packageSet().editingData == river, c.editing) << c.name;
-        EXPECT_EQ(river->Status == ZModflowPackage::DataChanged, c.markedChanged) << c.name;
+        EXPECT_EQ(river->status() == ZModflowPackage::DataChanged, c.markedChanged) << c.name;
         EXPECT_TRUE(interaction.questions.isEmpty()) << c.name << ": the interface asks";
         const bool changed = c.activeAfter != c.activeBefore || c.editing;
         EXPECT_EQ(menuUpdates, changed ? 1 : 0) << c.name;

@@ -24,8 +24,8 @@ class PackageBuildResultTest : public ::testing::Test
 protected:
     PackageBuildResultTest()
     {
-        river->Status = ZModflowPackage::FileOutOfDate;
-        river->BuildDateTime = QDateTime(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC);
+        river->setStatus(ZModflowPackage::FileOutOfDate);
+        river->setBuildDateTime(QDateTime(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC));
         EXPECT_TRUE(river->SetBasicSettingsXML());
         stored = row(kDocumentRow);
     }
@@ -40,29 +40,29 @@ protected:
     // What a build sets before it stores its result.
     void build()
     {
-        river->Status = ZModflowPackage::FileBuilt;
-        river->BuildDateTime = built;
-        river->templateStatus = ZModflowPackage::FileBuilt;
-        river->templateBuildDateTime = built.addSecs(1);
+        river->setStatus(ZModflowPackage::FileBuilt);
+        river->setBuildDateTime(built);
+        river->setTemplateStatus(ZModflowPackage::FileBuilt);
+        river->setTemplateBuildDateTime(built.addSecs(1));
     }
 
     // The package as the stored rows give it, after its fields were set to something else.
     void reload()
     {
-        river->Status = -1;
-        river->BuildDateTime = QDateTime();
-        river->templateStatus = -1;
-        river->templateBuildDateTime = QDateTime();
-        river->color0 = Qt::black;
+        river->setStatus(-1);
+        river->setBuildDateTime(QDateTime());
+        river->setTemplateStatus(-1);
+        river->setTemplateBuildDateTime(QDateTime());
+        river->setColor0(Qt::black);
         ASSERT_TRUE(river->GetBasicSettingsXML());
     }
 
     void expectBuilt()
     {
-        EXPECT_EQ(river->Status, ZModflowPackage::FileBuilt);
-        EXPECT_EQ(river->BuildDateTime, built);
-        EXPECT_EQ(river->templateStatus, ZModflowPackage::FileBuilt);
-        EXPECT_EQ(river->templateBuildDateTime, built.addSecs(1));
+        EXPECT_EQ(river->status(), ZModflowPackage::FileBuilt);
+        EXPECT_EQ(river->buildDateTime(), built);
+        EXPECT_EQ(river->templateStatus(), ZModflowPackage::FileBuilt);
+        EXPECT_EQ(river->templateBuildDateTime(), built.addSecs(1));
     }
 
     SmallGridProject project{1};
@@ -80,14 +80,14 @@ TEST_F(PackageBuildResultTest, AnUnchangedDocumentKeepsItsBytesAndTheResultReads
     EXPECT_FALSE(row(kResultRow).isEmpty());
     reload();
     expectBuilt();
-    EXPECT_EQ(river->color0, QColor(Qt::blue));  // the rest from the document
+    EXPECT_EQ(river->color0(), QColor(Qt::blue));  // the rest from the document
 
     // A second build in the same session rewrites the row, not the document.
-    river->BuildDateTime = built.addSecs(60);
+    river->setBuildDateTime(built.addSecs(60));
     ASSERT_TRUE(river->storeBuildResult());
     EXPECT_EQ(row(kDocumentRow), stored);
     reload();
-    EXPECT_EQ(river->BuildDateTime, built.addSecs(60));
+    EXPECT_EQ(river->buildDateTime(), built.addSecs(60));
 }
 
 // A save (and any edit) writes the document whole, the result in it, as earlier versions read it;
@@ -105,14 +105,14 @@ TEST_F(PackageBuildResultTest, ASaveStoresTheResultInTheDocumentAndDropsTheRow)
 
 TEST_F(PackageBuildResultTest, ASettingChangedBeforeTheBuildIsStoredWithTheWholeDocument)
 {
-    river->color0 = Qt::green;  // changed in memory, not stored yet
+    river->setColor0(Qt::green);  // changed in memory, not stored yet
     build();
     ASSERT_TRUE(river->storeBuildResult());
     EXPECT_NE(row(kDocumentRow), stored);
     EXPECT_TRUE(row(kResultRow).isEmpty());
     reload();
     expectBuilt();
-    EXPECT_EQ(river->color0, QColor(Qt::green));
+    EXPECT_EQ(river->color0(), QColor(Qt::green));
 }
 
 // The row names the document it completes: a document written after it, by this version's edit
@@ -125,15 +125,15 @@ TEST_F(PackageBuildResultTest, ADocumentWrittenAfterTheRowOutranksIt)
         ASSERT_TRUE(river->storeBuildResult());
         const QByteArray result = row(kResultRow);
         ASSERT_FALSE(result.isEmpty());
-        river->Status = ZModflowPackage::DataChanged;
+        river->setStatus(ZModflowPackage::DataChanged);
         ASSERT_TRUE(river->SetBasicSettingsXML());
         if (rowLeftStanding) {
             ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model.m_id, QStringLiteral("ModelData"), kResultRow, result));
         }
         reload();
-        EXPECT_EQ(river->Status, ZModflowPackage::DataChanged);
-        EXPECT_EQ(river->BuildDateTime, built);  // the document's own
-        EXPECT_EQ(river->templateStatus, ZModflowPackage::FileBuilt);
+        EXPECT_EQ(river->status(), ZModflowPackage::DataChanged);
+        EXPECT_EQ(river->buildDateTime(), built);  // the document's own
+        EXPECT_EQ(river->templateStatus(), ZModflowPackage::FileBuilt);
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(PackageBuildResultTest, ARolledBackBuildOrClearedRowsLeaveNoBuiltStatusBe
     }
     EXPECT_TRUE(row(kResultRow).isEmpty());
     reload();
-    EXPECT_EQ(river->Status, ZModflowPackage::FileOutOfDate);
+    EXPECT_EQ(river->status(), ZModflowPackage::FileOutOfDate);
 
     build();
     ASSERT_TRUE(river->storeBuildResult());
@@ -174,7 +174,7 @@ TEST_F(PackageBuildResultTest, ARowThatDoesNotCompleteTheDocumentIsPassedOver)
         SCOPED_TRACE(result.constData());
         ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model.m_id, QStringLiteral("ModelData"), kResultRow, result));
         reload();
-        EXPECT_EQ(river->Status, ZModflowPackage::FileOutOfDate);
+        EXPECT_EQ(river->status(), ZModflowPackage::FileOutOfDate);
     }
     const QByteArray matching =
         PackageBuildResult{built, ZModflowPackage::FileBuilt, built.addSecs(1), ZModflowPackage::FileBuilt}.rowFor(stored);

@@ -57,7 +57,7 @@ TEST_F(PackageBuildStep, EveryStepIsAnnouncedAndTheBuildEnds)
     EXPECT_EQ(package->WriteInputFile(&logStream, project.folder.path()), 1);
     EXPECT_EQ(item.buildSteps, (QList<ZModflowPackage*>{package, package}));
     EXPECT_EQ(package->written, (QStringList{"step 1", "step 2"}));
-    EXPECT_EQ(package->Status, ZModflowPackage::FileBuilt);
+    EXPECT_EQ(package->status(), ZModflowPackage::FileBuilt);
     logStream.flush();
     EXPECT_TRUE(log.isEmpty());
 }
@@ -76,7 +76,7 @@ TEST_F(PackageBuildStep, StopRequestCancelsTheBuildAtTheNextStep)
     };
     for (const Case& c : cases) {
         package->written.clear();
-        package->Status = ZModflowPackage::FileOutOfDate;
+        package->setStatus(ZModflowPackage::FileOutOfDate);
         item.buildSteps.clear();
         log.clear();
         model.runSettings().stopRequested = c.stopAtStep == 0;
@@ -87,7 +87,7 @@ TEST_F(PackageBuildStep, StopRequestCancelsTheBuildAtTheNextStep)
         EXPECT_EQ(package->WriteInputFile(&logStream, project.folder.path()), 0) << c.name;
         logStream.flush();
         EXPECT_EQ(log, "...Build Canceled by User.\r\n") << c.name;
-        EXPECT_EQ(package->Status, ZModflowPackage::BuildCancelled) << c.name;
+        EXPECT_EQ(package->status(), ZModflowPackage::BuildCancelled) << c.name;
         EXPECT_EQ(package->written, c.written) << c.name;
         EXPECT_EQ(item.buildSteps.size(), qMax(1, c.stopAtStep)) << c.name;
     }
@@ -103,7 +103,7 @@ TEST_F(PackageBuildStep, StopRequestCancelsTheDataCheck)
     EXPECT_FALSE(package->CheckModelData(&logStream));
     logStream.flush();
     EXPECT_EQ(log, "...Data Check Canceled by User.\r\n");
-    EXPECT_EQ(package->Status, ZModflowPackage::CheckCancelled);
+    EXPECT_EQ(package->status(), ZModflowPackage::CheckCancelled);
 }
 
 TEST_F(PackageBuildStep, HooksRunWithoutTreeItemOrModel)
@@ -111,7 +111,7 @@ TEST_F(PackageBuildStep, HooksRunWithoutTreeItemOrModel)
     item.stopListening(model.notices());
     model.runSettings().stopRequested = true;
     EXPECT_EQ(package->WriteInputFile(&logStream, project.folder.path()), 0);
-    EXPECT_EQ(package->Status, ZModflowPackage::BuildCancelled);
+    EXPECT_EQ(package->status(), ZModflowPackage::BuildCancelled);
     LeastPackage orphan(PackageParts{}, Kind::RIV, "orphan");
     EXPECT_EQ(orphan.WriteInputFile(nullptr, QString()), 1) << "nothing can stop a package without a model";
 }
@@ -122,10 +122,10 @@ TEST_F(PackageBuildStep, TheBaseWritesNothing)
     EXPECT_EQ(package->pest(), nullptr) << "no PEST template";
     EXPECT_TRUE(package->ZModflowPackage::CheckModelData(&logStream));
     EXPECT_TRUE(item.buildSteps.isEmpty());
-    EXPECT_EQ(package->Status, ZModflowPackage::FileMissing);
-    EXPECT_TRUE(package->rebuildInputFile);
-    EXPECT_FALSE(package->excludedFromBuild);
-    EXPECT_EQ(package->CellDataVersion, 1.0);
+    EXPECT_EQ(package->status(), ZModflowPackage::FileMissing);
+    EXPECT_TRUE(package->rebuildWanted());
+    EXPECT_FALSE(package->isExcludedFromBuild());
+    EXPECT_EQ(package->cellDataVersion(), 1.0);
 }
 
 namespace {
@@ -181,20 +181,20 @@ TEST_F(PackageBuildStep, SectionMovesStoreAndLoadOnlyRowsAndColumnsOfTheGrid)
 TEST_F(PackageBuildStep, DefaultCellValueIsTheLoadedLayersAtTheSameColumnAndRow)
 {
     EXPECT_EQ(package->GetCellValue(0), 0.0) << "nothing loaded";
-    package->currentValues = {1, 2, 3, 4, 5, 6};
+    package->setCurrentValues({1, 2, 3, 4, 5, 6});
     EXPECT_EQ(package->GetCellValue(model.grid().GetCellIndex3D(2, 1, 0)), 6.0);
     EXPECT_EQ(package->GetCellValue(model.grid().GetCellIndex3D(1, 1, 1)), 5.0) << "another layer";
     EXPECT_EQ(package->GetCellValue(-1), 0.0);
-    package->currentValues = {1, 2};
+    package->setCurrentValues({1, 2});
     EXPECT_EQ(package->GetCellValue(model.grid().GetCellIndex3D(0, 1, 0)), 0.0) << "outside the loaded values";
 
     EXPECT_EQ(package->refinement(), nullptr);
     EXPECT_EQ(package->sinkSources(), nullptr);
 
     RefinedPackage refined(model.packageParts());
-    refined.currentValues = {1, 2, 3, 4, 5, 6};
+    refined.setCurrentValues({1, 2, 3, 4, 5, 6});
     EXPECT_EQ(refined.RefineColumns({2, 2, 2}), 3);
     EXPECT_EQ(refined.RefineRows({3, 1}), 2);
     EXPECT_EQ(refined.RefineLayers({1, 4}), 2);
-    EXPECT_EQ(refined.currentValues, (QList<double>{1, 2, 3, 4, 5, 6})) << "the defaults keep the data";
+    EXPECT_EQ(refined.currentValues(), (QList<double>{1, 2, 3, 4, 5, 6})) << "the defaults keep the data";
 }

@@ -20,9 +20,9 @@ class PeriodArrays : public ZModflowPackage, public PackageRefinement, public Pa
 public:
     explicit PeriodArrays(const PackageParts& parts) : ZModflowPackage(parts, nullptr, 0.0, true, -1e30, 1e30, 1)
     {
-        key = QStringLiteral("MDT_TransientSandBox1");
-        m_qsObjectType = key;
-        periodDependent = true;
+        setKey(QStringLiteral("MDT_TransientSandBox1"));
+        m_qsObjectType = key();
+        setPeriodDependent(true);
     }
     void ClearCurrentData() override {}
     bool SaveData(int period, int, int) override
@@ -106,7 +106,7 @@ void expectNear(const QList<double>& actual, const QList<double>& expected, cons
 TEST_F(PeriodData, InterpolatesInTimeOrCopiesTheFirstPeriod)
 {
     setEndTimes({10, 20, 30, 40});
-    package.dataArrayNames = {{"ARRAY_RATE", true}, {"ARRAY_LAYER", false}};
+    package.setDataArrayNames({{"ARRAY_RATE", true}, {"ARRAY_LAYER", false}});
     for (int layer = 0; layer < 3; ++layer) {
         store("ARRAY_RATE", layer, 0, a);
         store("ARRAY_RATE", layer, 3, b);
@@ -128,8 +128,8 @@ TEST_F(PeriodData, InterpolatesInTimeOrCopiesTheFirstPeriod)
     EXPECT_EQ(steps[6].at(0).toInt(), 7) << "the count runs on over the arrays";
     for (int period : {1, 2}) {
         EXPECT_TRUE(package.HasPeriodData(period));
-        EXPECT_EQ(package.PeriodDataStatus[period].UseFlag, 1);
-        EXPECT_EQ(package.PeriodDataStatus[period].notes, "Interpolated between periods 1 and 4");
+        EXPECT_EQ(package.periodDataStatus()[period].UseFlag, 1);
+        EXPECT_EQ(package.periodDataStatus()[period].notes, "Interpolated between periods 1 and 4");
     }
 }
 
@@ -141,8 +141,8 @@ TEST_F(PeriodData, RealEndTimesWeighTheInterpolation)
     };
     // 10.9 .. 40.2: the middle period ends at 25.55, exactly half way.
     const QList<Case> cases{{{10.9, 25.55, 40.2}, 0.5}, {{0.2, 0.5, 0.8}, 0.5}, {{1, 1.25, 2}, 0.25}};
-    package.twoDimensional = true;
-    package.dataArrayNames = {{"ARRAY_RATE", true}};
+    package.setTwoDimensional(true);
+    package.setDataArrayNames({{"ARRAY_RATE", true}});
     for (const Case& c : cases) {
         setEndTimes(c.ends);
         store("ARRAY_RATE", -1, 0, a);
@@ -155,7 +155,7 @@ TEST_F(PeriodData, RealEndTimesWeighTheInterpolation)
 
 TEST_F(PeriodData, NothingIsWrittenWithoutAPeriodBetweenOrWithoutTimePassing)
 {
-    package.dataArrayNames = {{"ARRAY_RATE", true}};
+    package.setDataArrayNames({{"ARRAY_RATE", true}});
     QSignalSpy steps(&package, &ZModflowPackage::AdvanceInterpolationStep);
     setEndTimes({10, 20, 30});
     package.InterpolatePeriods(0, 1, -1);
@@ -174,7 +174,7 @@ TEST_F(PeriodData, NothingIsWrittenWithoutAPeriodBetweenOrWithoutTimePassing)
 TEST_F(PeriodData, RefiningAPeriodStoresAndReloadsOnlyPeriodsWithData)
 {
     CountedSteps progress;
-    package.PeriodDataStatus.clear();
+    package.setPeriodDataStatus({});
     package.RefineGridPeriod({2, 1, 1}, {1, 1}, {1, 1, 1}, 0, &progress);
     package.SetPeriodStatus(1, 0, 0);
     package.RefineGridPeriod({2, 1, 1}, {1, 1}, {1, 1, 1}, 1, &progress);
@@ -183,14 +183,14 @@ TEST_F(PeriodData, RefiningAPeriodStoresAndReloadsOnlyPeriodsWithData)
     EXPECT_TRUE(package.loaded.isEmpty());
 
     package.SetPeriodStatus(1, 1, 1);
-    package.modified = false;
+    package.setModified(false);
     package.startColumn = package.endColumn = 2;
     package.RefineGridPeriod({2, 1, 1}, {1, 1}, {1, 1, 1}, 1, &progress);
     EXPECT_EQ(progress.steps, 3);
     EXPECT_EQ(package.saved, QList<int>({1}));
     EXPECT_EQ(package.loaded, QList<int>({1, 1})) << "loaded, and loaded again after storing";
-    EXPECT_EQ(package.loadedPeriod, -1);
-    EXPECT_TRUE(package.modified);
+    EXPECT_EQ(package.loadedPeriod(), -1);
+    EXPECT_TRUE(package.isModified());
     EXPECT_EQ(package.startColumn, 1);
     EXPECT_EQ(package.endColumn, 3) << "the base keeps its data: the present grid";
     EXPECT_EQ(package.endRow, 2);

@@ -102,7 +102,7 @@ TEST_F(DiscretizationTest, GridAndPeriodsRoundTripThroughTheProject)
     dis.IWDFLG = 0;
     dis.WETFCT = 0.5;
     dis.IHDWET = 1;
-    dis.Status = 6;
+    dis.setStatus(6);
     dis.UpdateTimeSteps();
     ASSERT_TRUE(dis.writeXML());
 
@@ -120,7 +120,7 @@ TEST_F(DiscretizationTest, GridAndPeriodsRoundTripThroughTheProject)
     EXPECT_EQ(copy.columnEdges, (QList<double>{0.0, 10.0, 30.0, 60.0}));
     EXPECT_EQ(copy.gridNodes.size(), 12);
     EXPECT_EQ(copy.cellCenters.size(), 6);
-    EXPECT_EQ(copy.Status, 6);
+    EXPECT_EQ(copy.status(), 6);
     EXPECT_EQ(copy.IWETIT, 3);
     EXPECT_EQ(copy.IWDFLG, 0);
     EXPECT_EQ(copy.WETFCT, 0.5);

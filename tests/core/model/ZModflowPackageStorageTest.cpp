@@ -36,19 +36,19 @@ public:
     SettingsOnlyPackage(const PackageParts& parts, const QString& packageKey)
         : ZModflowPackage(parts, nullptr, 0.0, true, -1e30, 1e30, 1)
     {
-        key = packageKey;
+        setKey(packageKey);
         m_qsObjectType = packageKey;
     }
     void ClearCurrentData() override
     {
-        currentValues.clear();
-        loadedPeriod = loadedLayer = loadedSpecies = -2;
+        m_currentValues.clear();
+        setLoadedKey(-2, -2, -2);
     }
     bool SaveData(int, int, int) override { return true; }
     bool LoadData(int, int, int, bool, bool) override
     {
-        currentValues = {1.0};
-        dataLoaded = true;
+        m_currentValues = {1.0};
+        setDataLoaded(true);
         return true;
     }
 };
@@ -136,7 +136,7 @@ protected:
     }
     static QPair<int, int> status(const ZModflowPackage& p, int period)
     {
-        const StatusNote n = p.PeriodDataStatus.value(period);
+        const StatusNote n = p.periodDataStatus().value(period);
         return {n.ExistenceFlag, n.UseFlag};
     }
 
@@ -168,7 +168,7 @@ TEST_F(PackageStorage, CopyingAPeriodReplacesTheTargetAndKeepsItsUseFlag)
         store("MDT_WEL", -1, 2, {9});           // replaced
         store("MDT_WEL_cellsBin_1", -1, 2, {8});  // has no counterpart in period 0: gone
         store("MDT_WELX", -1, 0, {7});          // another name that merely starts alike
-        wel.PeriodDataStatus.clear();
+        wel.setPeriodDataStatus({});
         if (c.targetHasEntry)
             wel.SetPeriodStatus(2, 0, c.targetUse);
 
@@ -237,7 +237,7 @@ TEST_F(PackageStorage, CopyingOneNamedItemLeavesOneRowPerKey)
     EXPECT_EQ(stored("MDT_WEL_A", 0, 1), QList<double>{1});
     EXPECT_EQ(stored("MDT_WEL_B", 0, 1), QList<double>{3});
     EXPECT_EQ(rows(), 3);
-    EXPECT_FALSE(wel.PeriodDataStatus.contains(1));
+    EXPECT_FALSE(wel.periodDataStatus().contains(1));
 }
 
 TEST_F(PackageStorage, RestoringTheBackupBringsBackRowsAndStatus)
@@ -271,11 +271,10 @@ TEST_F(PackageStorage, RestoringWithoutABackupTableRestoresOnlyTheStatus)
 {
     ZDatabase(path).dropTable("ModelDataBackup");
     RowPackage hk(model.packageParts(), "MDT_HK");
-    hk.periodDataStatusBackup.clear();
     hk.SetPeriodStatus(0, 1, 1);
     store("MDT_HK", 0, -1, {5});
     EXPECT_TRUE(hk.RestoreBackup());
-    EXPECT_TRUE(hk.PeriodDataStatus.isEmpty());
+    EXPECT_TRUE(hk.periodDataStatus().isEmpty());
     EXPECT_EQ(stored("MDT_HK", 0, -1), QList<double>{5});
     EXPECT_TRUE(hk.DeleteBackup());
     EXPECT_TRUE(deleteBackupByType("m1", 1000));
@@ -301,19 +300,19 @@ TEST_F(PackageStorage, ClearingDataDropsThePackagesRowsAndState)
         store("MDT_VK", 0, -1, {1});
         store("MDT_VK_BasicSettingsXML", -1, -1, {1});
         store("MDT_VKCB", 0, -1, {2});
-        vk.currentValues = {1, 2};
-        vk.loadedLayer = 0;
+        vk.setCurrentValues({1, 2});
+        vk.setLoadedLayer(0);
         vk.polygons.append(ZPolygon2D());
-        vk.shapesLayer = 0;
+        vk.setShapesLayer(0);
         vk.SetPeriodStatus(4, 1, 1);
         vk.clearData();
         EXPECT_EQ(rows(), 1);
         EXPECT_EQ(stored("MDT_VKCB", 0, -1), QList<double>{2});
-        EXPECT_TRUE(vk.currentValues.isEmpty());
+        EXPECT_TRUE(vk.currentValues().isEmpty());
         EXPECT_TRUE(vk.polygons.isEmpty());
-        EXPECT_EQ(vk.loadedLayer, -2);
-        EXPECT_EQ(vk.shapesLayer, -2);
-        EXPECT_TRUE(vk.PeriodDataStatus.isEmpty());  // the model has no stress periods
+        EXPECT_EQ(vk.loadedLayer(), -2);
+        EXPECT_EQ(vk.shapesLayer(), -2);
+        EXPECT_TRUE(vk.periodDataStatus().isEmpty());  // the model has no stress periods
     });
 }
 
@@ -322,7 +321,7 @@ TEST_F(PackageStorage, BuildStatusFollowsTheInputFile)
     RowPackage wel(model.packageParts(), "MDT_WEL");
     wel.m_qsOutputFileName = "modflow.wel";
     for (int status : {0, 1, 2, 5, 6, 7}) {
-        wel.Status = status;
+        wel.setStatus(status);
         EXPECT_EQ(wel.UpdateBuildStatus(), 0) << "missing file, status " << status;
     }
 
@@ -349,8 +348,8 @@ TEST_F(PackageStorage, BuildStatusFollowsTheInputFile)
         {6, written, 6},
     };
     for (const Case& c : cases) {
-        wel.Status = c.before;
-        wel.BuildDateTime = c.built;
+        wel.setStatus(c.before);
+        wel.setBuildDateTime(c.built);
         EXPECT_EQ(wel.UpdateBuildStatus(), c.after) << "status " << c.before;
     }
 
@@ -362,8 +361,8 @@ TEST_F(PackageStorage, BuildStatusFollowsTheInputFile)
         ASSERT_TRUE(out.setFileTime(written.toLocalTime(), QFileDevice::FileModificationTime));
     }
     ASSERT_EQ(QFileInfo(file).lastModified().toUTC(), written);
-    wel.Status = 1;
-    wel.BuildDateTime = written;
+    wel.setStatus(1);
+    wel.setBuildDateTime(written);
     EXPECT_EQ(wel.UpdateBuildStatus(), 4);
 }
 
@@ -379,7 +378,7 @@ TEST_F(PackageStorage, ImportPicksTheReaderAndUnloadsAlways)
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", -1, true));
     EXPECT_EQ(rch.reader, 0);
     EXPECT_EQ(stored("MDT_RCH", -1, 0), QList<double>{1});  // kept
-    EXPECT_FALSE(rch.dataLoaded);
+    EXPECT_FALSE(rch.isDataLoaded());
     QByteArray settings;
     EXPECT_TRUE(ModelDataStore::readByteArrayGlobal("m1", "ModelData", "MDT_RCH_BasicSettingsXML", settings));
 
@@ -388,8 +387,8 @@ TEST_F(PackageStorage, ImportPicksTheReaderAndUnloadsAlways)
     EXPECT_FALSE(rch.ImportModflowFile(log, "x.rch", 2, false));
     EXPECT_EQ(rch.reader, -1);
     EXPECT_TRUE(stored("MDT_RCH", -1, 0).isEmpty());  // cleared first
-    EXPECT_FALSE(rch.dataLoaded);
-    EXPECT_TRUE(rch.currentValues.isEmpty());
+    EXPECT_FALSE(rch.isDataLoaded());
+    EXPECT_TRUE(rch.currentValues().isEmpty());
 }
 
 // A package read on its own keeps the parameter names of that reading only; read inside the
@@ -558,7 +557,7 @@ TEST_F(PackageStorage, APackageWithoutTheInputImportReadsNoFile)
     for (int version : {0, 1, -1}) {
         EXPECT_FALSE(oc.ImportModflowFile(log, "x.oc", version, true)) << version;
         EXPECT_EQ(stored("MDT_MODFLOW_OC", -1, 0), QList<double>{1}) << version;
-        EXPECT_FALSE(oc.dataLoaded) << version;
+        EXPECT_FALSE(oc.isDataLoaded()) << version;
     }
     QByteArray settings;
     EXPECT_FALSE(ModelDataStore::readByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", settings));
@@ -570,19 +569,19 @@ TEST_F(PackageStorage, APackageWithoutTheInputImportReadsNoFile)
 TEST_F(PackageStorage, EffectivePeriodNeedsDataThatIsUsed)
 {
     RowPackage wel(model.packageParts(), "MDT_WEL");
-    wel.PeriodDataStatus.clear();
+    wel.setPeriodDataStatus({});
     EXPECT_EQ(wel.GetEffectivePeriod(3), -2);
     wel.SetPeriodStatus(0, 1, 1);
     wel.SetPeriodStatus(2, 1, 0);
     wel.SetPeriodStatus(3, 0, 0);
     EXPECT_EQ(wel.GetEffectivePeriod(3), 0);
     wel.SetPeriodStatus(-1, 1, 1);
-    wel.PeriodDataStatus.remove(0);
+    wel.removePeriodStatus(0);
     EXPECT_EQ(wel.GetEffectivePeriod(3), -1);
     EXPECT_TRUE(wel.HasPeriodData(2));
     StatusNote odd;
     odd.ExistenceFlag = 2;
-    wel.PeriodDataStatus.insert(5, odd);
+    wel.setPeriodStatusNote(5, odd);
     EXPECT_FALSE(wel.HasPeriodData(5));
 }
 
@@ -611,7 +610,7 @@ TEST_F(PackageStorage, ANewPackageTakesItsExtentAndPeriodsFromTheGrid)
     EXPECT_EQ(bare.endColumn, -1);
     EXPECT_EQ(bare.endRow, -1);
     EXPECT_EQ(bare.radiusOfInfluence, -999999999);
-    EXPECT_TRUE(bare.PeriodDataStatus.isEmpty());
+    EXPECT_TRUE(bare.periodDataStatus().isEmpty());
     EXPECT_EQ(bare.GetEffectivePeriod(0), -2);
 
     SmallGridProject project(1);  // 3 x 2 cells of 10 m, one stress period
@@ -619,7 +618,7 @@ TEST_F(PackageStorage, ANewPackageTakesItsExtentAndPeriodsFromTheGrid)
     EXPECT_EQ(wel.endColumn, 3);
     EXPECT_EQ(wel.endRow, 2);
     EXPECT_EQ(wel.radiusOfInfluence, 36.06);
-    ASSERT_EQ(wel.PeriodDataStatus.keys(), QList<int>{0});
+    ASSERT_EQ(wel.periodDataStatus().keys(), QList<int>{0});
     EXPECT_EQ(status(wel, 0), qMakePair(0, 0));
 }
 
@@ -715,7 +714,7 @@ TEST_F(PackageStorage, UpdatingTheBinaryFileWritesTheLoadedLayerAndShowsTheCell)
         EXPECT_EQ(grid.GetCellValue(6 + 4, c.key), 1.0);  // the file is made from the row
         project.dis->activeCellCount = 5;
         item.shown.clear();
-        array.currentValues = {-1, 0, 1, 2, 3, 4};
+        array.setCurrentValues({-1, 0, 1, 2, 3, 4});
         array.UpdateBinaryFile(1);
         EXPECT_EQ(layerFileValue(grid, QString(c.key) + "_Layer2.bin", 4), 3.0);
         EXPECT_EQ(grid.GetCellValue(6 + 4, c.key), 3.0);

@@ -70,7 +70,7 @@ TEST_F(PestSetup, SearchAddsEachNewNameOnceValuedByTheMeanOfItsUses)
                          {"RCH_1@2", "SY_2@0.25", "HK_5@0", "noValue", "KV_6@8.639999999999998"});
     new PestUsingPackage(model->packageParts(), PackageKind::WEL, "WEL", {"RCH_1@4", "WEL_3@-200", "RCH_1@x"});
     auto* excluded = new PestUsingPackage(model->packageParts(), PackageKind::BCF, "BCF", {"HK_9@1"});
-    excluded->excludedFromBuild = true;
+    excluded->setExcludedFromBuild(true);
     auto* inactive = new PestUsingPackage(model->packageParts(), PackageKind::DRN, "DRN", {"DRN_4@1"});
     inactive->Active = false;
 
@@ -289,7 +289,7 @@ TEST_F(PestSetup, TakenEstimatesArePARVAL1AndTheScaledValueOfTheMarkedCells)
     EXPECT_TRUE(taken.packages.isEmpty());
     EXPECT_EQ(pest->parameters->parameters[0].PARVAL1, 0.0) << "nothing is taken while a package is edited";
 
-    rch->Status = ZModflowPackage::FileBuilt;
+    rch->setStatus(ZModflowPackage::FileBuilt);
     taken = pest->takeEstimates(path);
     EXPECT_TRUE(taken.stored);
     EXPECT_EQ(taken.parval1, 2);
@@ -300,7 +300,7 @@ TEST_F(PestSetup, TakenEstimatesArePARVAL1AndTheScaledValueOfTheMarkedCells)
     QList<double> rates;
     ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_RCH_RECH", -1, 0, -1, rates);
     EXPECT_EQ(rates, (QList<double>{1.25, 1.25, 3, 4, 5, 1.25}));
-    EXPECT_EQ(rch->Status, ZModflowPackage::DataChanged) << "the next run builds the recharge file anew";
+    EXPECT_EQ(rch->status(), ZModflowPackage::DataChanged) << "the next run builds the recharge file anew";
     pest->parameters->parameters[0].PARVAL1 = -1;
     ASSERT_TRUE(pest->parameters->readXML());
     EXPECT_EQ(pest->parameters->parameters[0].PARVAL1, 0.5) << "as the project stores it";

@@ -205,7 +205,7 @@ TEST_F(PestTexts, TextsPestWouldNotReadAreRefusedByTheBuildWhichWritesNothing)
         {"a group name too long", [](PestTexts& t) { t.setEquation("pi1 1.0 * log(RCH_1) = 1 1 regulregulregul"); },
          "its group \"regulregulregul\": it is longer than the 12 characters PEST takes"},
         {"a template's name with a blank",
-         [](PestTexts& t) { t.pest->model->packageSet().packageAs<PestUsingPackage>(PackageKind::RCH)->templateFilename = "pest rch.tpl"; },
+         [](PestTexts& t) { t.pest->model->packageSet().packageAs<PestUsingPackage>(PackageKind::RCH)->setTemplateFilename("pest rch.tpl"); },
          "the file \"pest rch.tpl\" of RCH: PEST reads the names of its line of \"pest.pst\" separated by blanks"},
         {"a bore's name of two words", [](PestTexts& t) { t.observations->points["a1"].name = "Well 1"; },
          "the observation point \"Well 1\": PEST's programs read it as one word of a line"},
@@ -226,7 +226,7 @@ TEST_F(PestTexts, TextsPestWouldNotReadAreRefusedByTheBuildWhichWritesNothing)
         // Back to the set-up PEST reads.
         pest->parameters->parameters = parameters;
         pest->model->packageSet().packageAs<PestUsingPackage>(PackageKind::LPF)->uses = QStringList{"HK_1@10", "SS_1@0.001"};
-        pest->model->packageSet().packageAs<PestUsingPackage>(PackageKind::RCH)->templateFilename = "pest.rch";
+        pest->model->packageSet().packageAs<PestUsingPackage>(PackageKind::RCH)->setTemplateFilename("pest.rch");
         pest->priorInformation->equations[0] = PriorInformation();
         observations->points["a1"].name = "P1";
     }

@@ -113,7 +113,7 @@ inline void finishShape(ZModflowData& model)
     solver->MXITER = 200;
     solver->SetBasicSettingsXML();
     for (ZModflowPackage* package : model.packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
 }
 
 // Makes a new model of one layer of 20 x 15 cells (uniformGrid) the twin: confined, 10 m thick,

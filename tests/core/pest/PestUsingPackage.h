@@ -18,7 +18,7 @@ public:
     PestUsingPackage(const PackageParts& parts, PackageKind kind, const QString& name, const QStringList& uses)
         : LeastPackage(parts, kind, name), uses(uses)
     {
-        templateFilename = QStringLiteral("pest.") + name.toLower();
+        setTemplateFilename(QStringLiteral("pest.") + name.toLower());
         m_qsOutputFileName = QStringLiteral("modflow.") + name.toLower();
     }
     QStringList SearchPestParameters(bool activeOnly) override
@@ -38,7 +38,7 @@ public:
         QByteArray text = "ptf !\r\n";
         for (const QString& use : SearchPestParameters(true))
             text += "!" + use.section(QLatin1Char('@'), 0, 0).leftJustified(12).toLatin1() + "!\r\n";
-        QFile file(folder + templateFilename);
+        QFile file(folder + templateFilename());
         return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() ? FileBuilt : FileNotWritable;
     }
     QStringList uses;

@@ -62,7 +62,7 @@ protected:
         if (!model)
             return nullptr;
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         return model;
     }
@@ -480,7 +480,7 @@ TEST_F(HostileProjectNamesTest, PipesWhereTheProgramWritesAreReplacedWithoutWait
     auto model = makeStripModel("m1", folder.path(), 11);
     ASSERT_TRUE(model);
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     pipe("m1/modflow_build_log.txt");
     bool built = false;
     EXPECT_TRUE(returnsWithin(30, folder.filePath("m1/modflow_build_log.txt"), [&] { built = model->BuildInputFiles(); }));

@@ -203,7 +203,7 @@ protected:
         auto model = makeStripModel("m1", projectFolder, 11);
         if (model)
             for (ZModflowPackage* package : model->packageSet().packages)
-                package->rebuildInputFile = true;
+                package->setRebuildWanted(true);
         return model;
     }
 

@@ -154,7 +154,7 @@ TEST_F(HostileLinkOptionsTest, AStoredOptionThatWouldEndItsLineIsNamedAtOpenAndR
                 EXPECT_TRUE(held.contains(named, Qt::CaseInsensitive)) << held.toStdString();
 
                 for (ZModflowPackage* package : model->packageSet().packages)
-                    package->rebuildInputFile = true;
+                    package->setRebuildWanted(true);
                 EXPECT_FALSE(model->BuildInputFiles());
                 EXPECT_TRUE(messages.join('\n').contains(QStringLiteral("the link file's %1 \"%2\"")
                                                              .arg(QLatin1String(option.keyword), text)))
@@ -179,7 +179,7 @@ TEST_F(HostileLinkOptionsTest, AStoredOptionThatWouldEndItsLineIsNamedAtOpenAndR
     EXPECT_NE(inspection.format(), ZProjectFile::Format::Refused) << inspection.unreadable().toStdString();
     EXPECT_TRUE(inspection.heldValues().isEmpty()) << inspection.heldValues().join('\n').toStdString();
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     EXPECT_TRUE(readAsTheEngine(QString::fromUtf8(readWholeFile(model->GetModelFolderPath(false) + "modflow.lmt"))) ==
                 oc->ImportedLink);

@@ -80,12 +80,12 @@ TEST_F(Mt3dDataTest, EveryPackageTakesItsFileFromItsRowOfTheFileTable)
         const TransportFileTable::Row* row = TransportFileTable::of(package->m_Type);
         ASSERT_NE(row, nullptr) << qPrintable(package->m_qsObjectType);
         EXPECT_EQ(package->m_qsOutputFileName, QString::fromLatin1(row->defaultFileName));
-        EXPECT_EQ(package->templateFilename, TransportFileTable::templateFileName(package->m_Type));
+        EXPECT_EQ(package->templateFilename(), TransportFileTable::templateFileName(package->m_Type));
         EXPECT_FALSE(typeOfUnit.contains(row->unit)) << row->fileType << " and " << qPrintable(typeOfUnit.value(row->unit));
         typeOfUnit.insert(row->unit, QString::fromLatin1(row->fileType));
     }
-    EXPECT_EQ(transport.dsp->templateFilename, "pest.dsp");
-    EXPECT_TRUE(transport.adv->templateFilename.isEmpty());
+    EXPECT_EQ(transport.dsp->templateFilename(), "pest.dsp");
+    EXPECT_TRUE(transport.adv->templateFilename().isEmpty());
     const QStringList mt3d = TransportFileTable::typesReadBy(TransportFileTable::Mt3d);
     const QStringList seawat = TransportFileTable::typesReadBy(TransportFileTable::Seawat);
     EXPECT_EQ(mt3d, (QStringList{"adv", "btn", "dsp", "rct", "ssm", "gcg", "sft", "lkt"}));
@@ -257,11 +257,11 @@ TEST_F(Mt3dDataTest, ModelChangesMarkTheTransportPackagesTheyOutdate)
 {
     const auto statusesAfter = [&](int dataType) {
         for (ZModflowPackage* package : transport.packages)
-            package->Status = ZModflowPackage::FileBuilt;
+            package->setStatus(ZModflowPackage::FileBuilt);
         model->MarkPackagesModified(dataType);
         QStringList marked;
         for (ZModflowPackage* package : transport.packages)
-            if (package->Status == ZModflowPackage::DataChanged)
+            if (package->status() == ZModflowPackage::DataChanged)
                 marked << package->m_qsObjectType.mid(4);
         return marked;
     };
@@ -275,7 +275,7 @@ TEST_F(Mt3dDataTest, ModelChangesMarkTheTransportPackagesTheyOutdate)
     EXPECT_TRUE(statusesAfter(XEnum::MDT_HK).isEmpty());
     transport.markPackagesModified();
     for (ZModflowPackage* package : transport.packages)
-        EXPECT_EQ(package->Status, ZModflowPackage::DataChanged);
+        EXPECT_EQ(package->status(), ZModflowPackage::DataChanged);
 }
 
 // No print time of 0 (SEAWAT stops on one where density is coupled), the last the end.

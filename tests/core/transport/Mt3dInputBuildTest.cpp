@@ -78,7 +78,7 @@ protected:
     void SetUp() override
     {
         for (ZModflowPackage* package : transport.packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         transport.adv->Active = true;
         transport.dsp->Active = true;
         model->writeStoredReals("MDT_IBOUND", 0, -1, -1, filled(6, 1.0));
@@ -129,7 +129,7 @@ TEST_F(Mt3dInputBuildTest, DensityPackageBelongsToSeawatOnly)
 
 TEST_F(Mt3dInputBuildTest, PackageWithoutBuildFlagIsListedButNotRewritten)
 {
-    transport.btn->rebuildInputFile = false;
+    transport.btn->setRebuildWanted(false);
     ASSERT_TRUE(transport.buildInputFiles());
     EXPECT_TRUE(text("mt3d.nam").contains(line("BTN", 1, "mt3d.btn")));
     EXPECT_FALSE(exists("mt3d.btn"));
@@ -355,8 +355,8 @@ TEST_F(Mt3dInputBuildTest, PackageThatCouldNotWriteFailsTheBuild)
 {
     ASSERT_TRUE(QDir().mkpath(modelFile("mt3d.dsp")));
     EXPECT_FALSE(transport.buildInputFiles());
-    EXPECT_TRUE(transport.dsp->Status == ZModflowPackage::BuildFailed ||
-                transport.dsp->Status == ZModflowPackage::FileNotWritable);
+    EXPECT_TRUE(transport.dsp->status() == ZModflowPackage::BuildFailed ||
+                transport.dsp->status() == ZModflowPackage::FileNotWritable);
     EXPECT_TRUE(exists("mt3d.gcg"));
 }
 

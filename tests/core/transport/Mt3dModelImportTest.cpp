@@ -527,7 +527,7 @@ TEST_F(Mt3dModelImportTest, FlowNameFileWithBasicTransportImportsASeawatModel)
     EXPECT_EQ(transport.gcg->ITER1, 200);
     EXPECT_FALSE(transport.dsp->Active) << "not listed";
     for (const ZModflowPackage* package : transport.packages)
-        EXPECT_EQ(package->Status, ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
+        EXPECT_EQ(package->status(), ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
     EXPECT_TRUE(QFileInfo::exists(model->GetModelFolderPath(false) + "seawat_import_log.txt"));
     EXPECT_TRUE(interaction.questions.isEmpty()) << interaction.questions.join('|').toStdString();
     EXPECT_FALSE(imported.log.offered()) << "a SEAWAT import that succeeds offers nothing";

@@ -213,7 +213,7 @@ TEST_F(Mt3dRCTPackageTest, AReactionFileOfRecordNineBIsCarriedIntoTheModelFolder
 
     const QString built = folder.filePath("built");
     ASSERT_TRUE(QDir().mkpath(built));
-    rct->rebuildInputFile = true;
+    rct->setRebuildWanted(true);
     rct->WriteInputFile(&log, built + "/");
     EXPECT_EQ(testsupport::readWholeFile(built + "/reactions.dat"), module);
     EXPECT_TRUE(QString::fromLatin1(testsupport::readWholeFile(built + "/" + rct->m_qsOutputFileName)).endsWith("reactions.dat\r\n"));

@@ -43,10 +43,10 @@ TEST_F(Mt3dRefinementTest, EverySpeciesAndPeriodIsRefinedWhereRowsExist)
         // period's status in the array's settings.
         auto recharge = model->makeCellArray(XEnum::MDT_MT3DSSM_RCH);
         ASSERT_NE(recharge, nullptr);
-        recharge->periodDependent = true;
-        recharge->speciesDependent = true;
-        recharge->twoDimensional = true;
-        recharge->currentValues = {5.0, 6.0};
+        recharge->setPeriodDependent(true);
+        recharge->setSpeciesDependent(true);
+        recharge->setTwoDimensional(true);
+        recharge->setCurrentValues({5.0, 6.0});
         ASSERT_NE(recharge->layerData(), nullptr);
         ASSERT_TRUE(recharge->layerData()->SaveData(1, -1, 1));
         ASSERT_TRUE(recharge->SetBasicSettingsXML());

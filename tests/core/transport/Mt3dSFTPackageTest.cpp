@@ -66,7 +66,7 @@ protected:
     QString path(const QString& name) const { return folder.filePath(name); }
     QStringList built(QString* logText = nullptr)
     {
-        sft.rebuildInputFile = true;
+        sft.setRebuildWanted(true);
         QString log;
         QTextStream stream(&log);
         const int status = sft.WriteInputFile(&stream, folder.path() + QLatin1Char('/'));
@@ -87,7 +87,7 @@ TEST_F(Mt3dSFTPackageTest, SettingsDefaultsAndTheirRow)
 {
     Mt3dSFTPackage fresh(model->packageParts(), &transport);
     EXPECT_EQ(fresh.m_qsDisplayName, "MT3D Streamflow Transport Package (SFT)");
-    EXPECT_EQ(fresh.templateFilename, "pest.sft");
+    EXPECT_EQ(fresh.templateFilename(), "pest.sft");
     EXPECT_FALSE(fresh.Active);
     EXPECT_EQ(fresh.isfsolv, 1);
     EXPECT_EQ(fresh.wimp, 0.5);
@@ -217,7 +217,7 @@ TEST_F(Mt3dSFTPackageTest, BoundaryLinesCountWhatIsWritten)
     bool found = false;
     const ZSFR2PeriodData read = sfr->ReadPeriodData(1, found);
     EXPECT_EQ(read.reach_conc.value(third), concentrations(7, 8));
-    EXPECT_TRUE(sfr->includeConcInTransportModel);
+    EXPECT_TRUE(sfr->includesConcInTransportModel());
     built();
     EXPECT_EQ(testsupport::readWholeFile(path("mt3d.sft")), before);
 }

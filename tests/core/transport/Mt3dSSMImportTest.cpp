@@ -79,7 +79,7 @@ protected:
     QMap<int, StatusNote> periodStatus(int type) const
     {
         return ZMT3DMultiSpeciesData(model->packageParts(), nullptr, type, "a", QString(), -1e30, 1e30, QString(), true)
-            .PeriodDataStatus;
+            .periodDataStatus();
     }
 
     BasicPackageClasses classes;
@@ -513,7 +513,7 @@ TEST_F(Mt3dSSMImportTest, PointSourcesReachTheDrainReturnDrains)
     EXPECT_EQ(drains.at(1).conc.mid(0, 2), (QList<double>{7, 8}));
 
     drt->Active = true;
-    drt->includeConcInTransportModel = true;
+    drt->setIncludeConcInTransportModel(true);
     const QString written = writtenFile(*ssm);
     EXPECT_TRUE(written.contains("         1         2         3         3        28 3 4\r\n")) << written.toStdString();
     EXPECT_TRUE(written.contains("         2         4         4         7        28 7 8\r\n")) << written.toStdString();
@@ -618,7 +618,7 @@ TEST_F(Mt3dSSMImportTest, SharedFixturesImportWithTheirFlowModels)
             continue;
         }
         EXPECT_GT(total, 0) << id.toStdString();
-        t.ssm->rebuildInputFile = true;
+        t.ssm->setRebuildWanted(true);
         const QString out = flow->GetModelFolderPath(true);
         ASSERT_EQ(t.ssm->WriteInputFile(nullptr, out), 1) << id.toStdString();
         t.setInputFiles({{"ssm", out + "mt3d.ssm", "4"}});

@@ -127,9 +127,9 @@ TEST_F(Mt3dSSMPackageTest, NameFileLineNeedsAnActivePackageAndSomeSource)
 
     ZModflowWELPackage* wel = addWells({well(0, 0, 0, 1.0)});
     EXPECT_EQ(ssm->GetNameFileEntry(), kSsmLine) << "an active well package with concentrations";
-    wel->includeConcInTransportModel = false;
+    wel->setIncludeConcInTransportModel(false);
     EXPECT_EQ(ssm->GetNameFileEntry(), kSsmLine) << "the link file carries the wells' flows all the same";
-    wel->includeConcInTransportModel = true;
+    wel->setIncludeConcInTransportModel(true);
     wel->Active = false;
     EXPECT_EQ(ssm->GetNameFileEntry(), QString());
 
@@ -210,16 +210,16 @@ TEST_F(Mt3dSSMPackageTest, MxssIsNeverBelowTheSourcesWritten)
 TEST_F(Mt3dSSMPackageTest, EscDuringTheCountLeavesTheFileOfTheBuildBefore)
 {
     makeMixingModel(1);
-    ssm->rebuildInputFile = true;
+    ssm->setRebuildWanted(true);
     ASSERT_EQ(ssm->WriteInputFile(nullptr, folder.path() + "/"), 1);
     const QByteArray whole = testsupport::readWholeFile(folder.filePath("mt3d.ssm"));
     ASSERT_TRUE(whole.startsWith("FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n"));
     ASSERT_GT(whole.count('\n'), 1);
     model->runSettings().stopRequested = true;
-    ssm->rebuildInputFile = true;
+    ssm->setRebuildWanted(true);
     EXPECT_EQ(ssm->WriteInputFile(nullptr, folder.path() + "/"), 3);
-    EXPECT_EQ(ssm->Status, 3);
-    EXPECT_TRUE(ssm->rebuildInputFile);
+    EXPECT_EQ(ssm->status(), 3);
+    EXPECT_TRUE(ssm->rebuildWanted());
     EXPECT_EQ(testsupport::readWholeFile(folder.filePath("mt3d.ssm")), whole);
 }
 

@@ -203,7 +203,7 @@ TEST_F(AdvectionAndSolverTest, AdvectionSettingsSurviveStoring)
     ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_MT3DADV_BasicSettingsXML", bytes));
     ASSERT_TRUE(loaded.GetBasicSettingsXML());
     EXPECT_EQ(loaded.MXPART, 100) << "no MXPART attribute";
-    EXPECT_EQ(loaded.Status, ZModflowPackage::FileOutOfDate) << "no Status attribute";
+    EXPECT_EQ(loaded.status(), ZModflowPackage::FileOutOfDate) << "no Status attribute";
 }
 
 TEST_F(AdvectionAndSolverTest, NameLinesAndTheBuildFlag)
@@ -217,8 +217,8 @@ TEST_F(AdvectionAndSolverTest, NameLinesAndTheBuildFlag)
     EXPECT_EQ(gcg.m_qsOutputFileName, "mt3d.gcg");
 
     EXPECT_FALSE(writtenFile(adv).isEmpty());
-    EXPECT_EQ(adv.Status, ZModflowPackage::FileBuilt);
-    EXPECT_FALSE(adv.rebuildInputFile);
+    EXPECT_EQ(adv.status(), ZModflowPackage::FileBuilt);
+    EXPECT_FALSE(adv.rebuildWanted());
     fileWith("mt3d.adv", "untouched");
     EXPECT_EQ(adv.WriteInputFile(nullptr, folder.path() + "/"), -1);
     QFile kept(folder.filePath("mt3d.adv"));

@@ -21,8 +21,8 @@ protected:
     {
         auto made = std::make_unique<ZMT3DMultiSpeciesData>(model->packageParts(), nullptr, type, "dummy", "dummy", -1e30, 1e30,
                                                             QString(), true);
-        made->periodDependent = perPeriod;
-        made->twoDimensional = twoDimensional;
+        made->setPeriodDependent(perPeriod);
+        made->setTwoDimensional(twoDimensional);
         return made;
     }
     QList<double> stored(const QString& name, int layer, int period, int species) const
@@ -39,8 +39,8 @@ protected:
     }
     void setValue(ZMT3DMultiSpeciesData& edited, double value)
     {
-        edited.currentValues[0] = value;
-        edited.modified = true;
+        edited.setCurrentValue(0, value);
+        edited.setModified(true);
     }
 
     std::unique_ptr<ZModflowData> model = makeModel("s1", 2, 1, 1, 1);
@@ -56,7 +56,7 @@ TEST_F(Mt3dSpeciesArraysTest, EditingOneSpeciesLeavesTheOtherAlone)
     auto sconc = array(XEnum::MDT_MT3DSCONC);
     model->grid().currentSpeciesIndex = 1;
     startEditing(*sconc);
-    EXPECT_EQ(sconc->currentValues, same);
+    EXPECT_EQ(sconc->currentValues(), same);
     setValue(*sconc, 9.0);
     ASSERT_TRUE(sconc->FinishEdit(ZObjectData::EditEnd::Keep));
     model->packageSet().editingData = nullptr;
@@ -96,7 +96,7 @@ TEST_F(Mt3dSpeciesArraysTest, ASpeciesSwitchStoresTheShownLayerOnlyWhileEditing)
     startEditing(*sconc);
     ASSERT_TRUE(sconc->ChangeSpecies(0, 1));
     EXPECT_EQ(stored("MDT_MT3DSCONC", 0, -1, 0), (QList<double>{0.0, 0.0})) << "stored although unchanged";
-    EXPECT_EQ(sconc->currentValues, (QList<double>{5.0, 6.0}));
+    EXPECT_EQ(sconc->currentValues(), (QList<double>{5.0, 6.0}));
     EXPECT_EQ(model->grid().currentSpeciesIndex, 1);
     model->packageSet().editingData = nullptr;
 }
@@ -166,14 +166,14 @@ TEST_F(Mt3dSpeciesArraysTest, SettingsDocumentOfEitherFormReads)
     ASSERT_TRUE(ModelDataStore::readByteArray("s1", "ModelData", "MDT_MT3DDSP_DMCOEF_BasicSettingsXML", -1, -1, -1, bytes));
     EXPECT_TRUE(bytes.contains("ClassificationParameters")) << bytes.toStdString();
     EXPECT_TRUE(sconc->GetBasicSettingsXML());
-    sconc->PeriodDataStatus.insert(2, StatusNote());
+    sconc->setPeriodStatusNote(2, StatusNote());
     ASSERT_TRUE(sconc->SetBasicSettingsXML());
     ASSERT_TRUE(ModelDataStore::readByteArray("s1", "ModelData", "MDT_MT3DDSP_DMCOEF_BasicSettingsXML", -1, -1, -1, bytes));
     EXPECT_FALSE(bytes.contains("ClassificationParameters"));
     EXPECT_TRUE(bytes.contains("Details"));
-    sconc->PeriodDataStatus.clear();
+    sconc->setPeriodDataStatus({});
     ASSERT_TRUE(sconc->GetBasicSettingsXML());
-    EXPECT_TRUE(sconc->PeriodDataStatus.contains(2));
+    EXPECT_TRUE(sconc->periodDataStatus().contains(2));
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
 }
 

@@ -51,7 +51,7 @@ TEST_F(SeawatFileCasesTest, EachDamagedLineIsRefusedWhereTheEngineStopsAndReadWh
         ZMt3dData& transport = *model->GetMt3dData();
         c.read(transport);
         for (ZModflowPackage* package : transport.packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         EXPECT_TRUE(transport.buildInputFiles()) << interaction.messages.join('\n').toStdString();
     }
 }

@@ -133,7 +133,7 @@ TEST_F(SeawatPackagesTest, DensityImport)
     QList<double> read;
     ASSERT_TRUE(model->readStoredReals("MDT_MT3DDENSITY", 1, 1, -1, read));
     EXPECT_EQ(read, (QList<double>{1020, 1020}));
-    const QMap<int, StatusNote> status = arrayObject(XEnum::MDT_MT3DDensity)->PeriodDataStatus;
+    const QMap<int, StatusNote> status = arrayObject(XEnum::MDT_MT3DDensity)->periodDataStatus();
     EXPECT_EQ(status.value(1).ExistenceFlag, 1);
     EXPECT_EQ(status.value(1).UseFlag, 1);
     EXPECT_TRUE(lines(*transport->vdf).contains("1 -- 6. INDENSE. Stress Period 2"));
@@ -189,7 +189,7 @@ TEST_F(SeawatPackagesTest, ViscosityImport)
     EXPECT_EQ(transport->V_A5, 5.5);
 
     ASSERT_TRUE(import(*transport->vsc, "0\n0 0\n0.0009 0 0\n-1\n1\nCONSTANT 0.002\nCONSTANT 0.003\n0\n0\n"));
-    EXPECT_EQ(arrayObject(XEnum::MDT_MT3DViscosity)->PeriodDataStatus.value(1).UseFlag, 1);
+    EXPECT_EQ(arrayObject(XEnum::MDT_MT3DViscosity)->periodDataStatus().value(1).UseFlag, 1);
     QList<double> read;
     ASSERT_TRUE(model->readStoredReals("MDT_MT3DVISCOSITY", 0, 1, -1, read));
     EXPECT_EQ(read, (QList<double>{0.002, 0.002}));

@@ -82,11 +82,11 @@ protected:
     {
         ZMt3dData& transport = *model.GetMt3dData();
         for (ZModflowPackage* package : transport.packages)
-            package->Status = ZModflowPackage::FileBuilt;
+            package->setStatus(ZModflowPackage::FileBuilt);
         model.MarkPackagesModified(PackageKindTable::info(kind).dataType);
         QStringList marked;
         for (ZModflowPackage* package : transport.packages)
-            if (package->Status == ZModflowPackage::DataChanged)
+            if (package->status() == ZModflowPackage::DataChanged)
                 marked << package->m_qsObjectType;
         return marked;
     }

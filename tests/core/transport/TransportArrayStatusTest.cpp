@@ -35,10 +35,10 @@ TEST_F(TransportArrayStatusTest, StoredPeriodStatusOfSourceAndPrescribedArrays)
         else
             array = std::make_unique<ZMT3DMultiSpeciesData>(model->packageParts(), nullptr, type, "c", "c", -1e30, 1e30, QString(),
                                                             true);
-        array->periodDependent = true;
+        array->setPeriodDependent(true);
         StatusNote note;
         note.notes = "wet season";
-        array->PeriodDataStatus.insert(2, note);
+        array->setPeriodStatusNote(2, note);
         ASSERT_TRUE(array->SetBasicSettingsXML());
         ASSERT_TRUE(ZMT3DMultiSpeciesData::storedPeriodStatus(*model, type, status));
         ASSERT_TRUE(status.contains(2));

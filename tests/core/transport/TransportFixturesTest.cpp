@@ -287,7 +287,7 @@ TEST_F(TransportFixturesTest, ImportedFilesAgreeWithTheListingAndReadBackAsWritt
             const QString type = package->m_qsObjectType.mid(8);
             if (!own.contains(type))
                 continue;
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
             EXPECT_EQ(package->WriteInputFile(nullptr, outFolder + "/"), 1) << type.toStdString();
             written.insert(type, outFolder + "/" + package->m_qsOutputFileName);
         }

@@ -43,7 +43,7 @@ public:
     // The text a package writes into the project's folder ("" when it wrote nothing).
     QString writtenFile(ZModflowPackage& package)
     {
-        package.rebuildInputFile = true;
+        package.setRebuildWanted(true);
         QString log;
         QTextStream logStream(&log);
         package.WriteInputFile(&logStream, folder.path() + QLatin1Char('/'));

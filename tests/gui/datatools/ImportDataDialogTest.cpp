@@ -149,7 +149,7 @@ TEST_F(ImportDataDialogTest, AShapefileOfSeveralColumnsImportsTheColumnThePerson
         dialog.pbOK->click();
         ASSERT_TRUE(driver.handled()) << c.what;
         EXPECT_EQ(offered, (QStringList{"ID", "LEVEL"}));
-        EXPECT_EQ(wrapper->shapefileColumn, c.picked ? "LEVEL" : "") << c.what;
+        EXPECT_EQ(wrapper->shapefileColumn(), c.picked ? "LEVEL" : "") << c.what;
         if (!c.picked) {
             EXPECT_NE(dialog.result(), QDialog::Accepted) << "a cancelled choice imports nothing";
             EXPECT_EQ(stored("MDT_HK", 0), filledWith(6, 1));
@@ -212,7 +212,7 @@ TEST_F(ImportDataDialogTest, AFailedImportKeepsTheDialogAndTheLastFormat)
     dialog.pbOK->click();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(model.exchangeSettings().importFormat, 1);
-    EXPECT_EQ(wrapper->properties().at(0)->currentValues, filledWith(6, 1));
+    EXPECT_EQ(wrapper->properties().at(0)->currentValues(), filledWith(6, 1));
     // The settings of the failed run stay with the array.
     EXPECT_EQ(wrapper->numberofNeighbors, 12);
 }

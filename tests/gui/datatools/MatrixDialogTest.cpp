@@ -69,7 +69,7 @@ TEST_F(MatrixDialogTest, StatisticsOfOddCountsAndOfOneValue)
 
 TEST_F(MatrixDialogTest, TypingIntoASelectedBlockFillsTheBlock)
 {
-    wrapper->modified = false;
+    wrapper->setModified(false);
     MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
                         sessionOf(&model)->preferences(), settingsPath());
     QItemSelectionModel* selection = dialog.table->selectionModel();
@@ -77,9 +77,9 @@ TEST_F(MatrixDialogTest, TypingIntoASelectedBlockFillsTheBlock)
     ASSERT_TRUE(type(dialog, 0, 1, "5"));
     EXPECT_EQ(dialog.matrixModel()->getValues(), QList<double>({5, 5, 3, 5, 5, 6}));
     EXPECT_EQ(dialog.label->text(), "Statistics: Sum = 29; Average = 4.8333333; Median = 5; Variance = 0.96666667");
-    EXPECT_FALSE(wrapper->modified) << "typed, not taken yet";
+    EXPECT_FALSE(wrapper->isModified()) << "typed, not taken yet";
     dialog.pbOK->click();
-    EXPECT_TRUE(wrapper->modified);
+    EXPECT_TRUE(wrapper->isModified());
 }
 
 TEST_F(MatrixDialogTest, RefusedEntriesKeepTheValue)
@@ -139,7 +139,7 @@ TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
     model.grid().currentLayer = 0;
     wel->m_Cells = {ZModflowWELCell(0, 0, 1, -50, 1), ZModflowWELCell(0, 1, 2, -20, 1), ZModflowWELCell(0, 0, 1, -7, 1),
                     ZModflowWELCell(1, 0, 0, -99, 1)};
-    wel->modified = false;
+    wel->setModified(false);
     {
         MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
                         sessionOf(&model)->preferences(), settingsPath());
@@ -163,7 +163,7 @@ TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
     for (const ZModflowWELCell& well : wel->m_Cells)
         rates << well.Q;
     EXPECT_EQ(rates, QList<double>({-80, -20, -7, -99}));
-    EXPECT_TRUE(wel->modified);
+    EXPECT_TRUE(wel->isModified());
     EXPECT_EQ(wel->GetDataMap().value("Q"), QList<double>({0, -80, 0, 0, 0, -20}));
 }
 
@@ -198,7 +198,7 @@ TEST_F(MatrixDialogTest, TheStreamReachValuesShowByEntryAndAnEditReachesTheReach
     for (const Case& c : {Case{str, 1, "stage", {0, 12, 0, 0, 0, 0}, 0, 1},
                           Case{sfr, 2, "STRTOP", {0, 0, 0, 0, 0, 8}, 1, 2}}) {
         model.packageSet().editingData = c.package;
-        c.package->modified = false;
+        c.package->setModified(false);
         MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
                         sessionOf(&model)->preferences(), settingsPath());
         ASSERT_EQ(dialog.cbParameter->count(), c.package->getVariables(0, 0, 0).size());
@@ -208,7 +208,7 @@ TEST_F(MatrixDialogTest, TheStreamReachValuesShowByEntryAndAnEditReachesTheReach
         ASSERT_TRUE(type(dialog, c.row, c.column, "20"));
         ASSERT_TRUE(type(dialog, 0, 0, "7"));  // a cell without a reach
         dialog.pbOK->click();
-        EXPECT_TRUE(c.package->modified) << c.key.toStdString();
+        EXPECT_TRUE(c.package->isModified()) << c.key.toStdString();
     }
     ASSERT_EQ(str->m_PeriodData.Reaches.size(), 3) << "no reach is made by the matrix";
     EXPECT_EQ(str->m_PeriodData.Reaches.at(0).stage, 20);

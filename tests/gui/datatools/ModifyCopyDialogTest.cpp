@@ -20,8 +20,8 @@ using namespace datatools;
 class ModifyDataDialogTest : public DataToolProject
 {
 protected:
-    QList<int> marks() const { return wrapper->properties().at(0)->lastModifiedMarks; }
-    QList<double> hk() const { return wrapper->properties().at(0)->currentValues; }
+    QList<int> marks() const { return wrapper->properties().at(0)->lastModifiedMarks(); }
+    QList<double> hk() const { return wrapper->properties().at(0)->currentValues(); }
 };
 
 TEST_F(ModifyDataDialogTest, OKAtOnceChangesNothingAndMarksTheCellsEqualToTheCurrentOne)
@@ -171,7 +171,7 @@ TEST_F(CopyDataDialogTest, CopiesAStoredArrayAndStaysOpenForOneNeverStored)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(recorder.messages, QStringList({"Failed to read the source data from the database"}));
     EXPECT_TRUE(dialog.pbOK->isEnabled());
-    EXPECT_EQ(wrapper->properties().at(0)->currentValues, QList<double>({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(wrapper->properties().at(0)->currentValues(), QList<double>({1, 2, 3, 4, 5, 6}));
 
     dialog.cbSourceParameter->setCurrentIndex(dialog.cbSourceParameter->findData("MDT_StartingHead"));
     dialog.cbSourceLayer->setCurrentIndex(0);
@@ -184,7 +184,7 @@ TEST_F(CopyDataDialogTest, CopiesAStoredArrayAndStaysOpenForOneNeverStored)
 TEST_F(CopyDataDialogTest, AllPeriodsWithoutPeriodDataClosesUnchanged)
 {
     editRecharge();
-    recharge->PeriodDataStatus.clear();
+    recharge->setPeriodDataStatus({});
     store("MDT_StartingHead", 0, -1, filledWith(6, 5));
     CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model), GAppData::settingsFile());
     dialog.cbSourceParameter->setCurrentIndex(dialog.cbSourceParameter->findData("MDT_StartingHead"));

@@ -209,7 +209,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     ASSERT_TRUE(item->StartPackageEditing(ets, false));
     cancelNext<ModflowETSDialog>();
     PackageRecordEdits::editCurrentCell(*ets, nullptr);
-    EXPECT_FALSE(ets->modified);
+    EXPECT_FALSE(ets->isModified());
     ASSERT_TRUE(item->EndPackageEditing(ets, true));
     EXPECT_FALSE(appData.session().isChanged()) << "cancelled ETS dialog";
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "");

@@ -177,7 +177,7 @@ TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSav
     ASSERT_NE(model->packageSet().editingData, nullptr);
     auto* ibound = model->packageSet().editedPackage();
     ASSERT_NE(ibound, nullptr);
-    ibound->modified = true;
+    ibound->setModified(true);
     menu->layerDownAction->trigger();
     EXPECT_TRUE(appData.session().isChanged()) << "the edited layer was saved on the way";
     EXPECT_EQ(window->fileMenu()->askToSave(), int(QMessageBox::No)) << "closing asks";
@@ -230,23 +230,23 @@ TEST_F(DiscretizationMenuTest, TheLayerCopyToolCarriesTheEditedLayerToTheNextOne
     ASSERT_NE(ibound, nullptr);
     ASSERT_NE(ibound->layerCopy(), nullptr);
     ASSERT_EQ(model->grid().currentLayer, 0);
-    ibound->currentValues[7] = -1;
+    ibound->setCurrentValue(7, -1);
 
     toolMenu()->layerCopyAction->setChecked(true);
     menu->layerDownAction->trigger();
     ASSERT_EQ(model->grid().currentLayer, 1);
-    EXPECT_EQ(ibound->loadedLayer, 1);
-    EXPECT_EQ(ibound->currentValues.value(7), -1) << "the copy is shown";
+    EXPECT_EQ(ibound->loadedLayer(), 1);
+    EXPECT_EQ(ibound->currentValues().value(7), -1) << "the copy is shown";
     QList<double> stored;
-    ASSERT_TRUE(model->readStoredReals(ibound->key, 1, -1, -1, stored));
+    ASSERT_TRUE(model->readStoredReals(ibound->key(), 1, -1, -1, stored));
     EXPECT_EQ(stored.value(7), -1) << "and stored as layer 2";
-    ASSERT_TRUE(model->readStoredReals(ibound->key, 0, -1, -1, stored));
+    ASSERT_TRUE(model->readStoredReals(ibound->key(), 0, -1, -1, stored));
     EXPECT_EQ(stored.value(7), -1) << "the edited layer was stored first";
 
     toolMenu()->layerCopyAction->setChecked(false);
     menu->layerDownAction->trigger();
     ASSERT_EQ(model->grid().currentLayer, 2);
-    EXPECT_EQ(ibound->currentValues.value(7), 1) << "layer 3 keeps its own values";
+    EXPECT_EQ(ibound->currentValues().value(7), 1) << "layer 3 keeps its own values";
     toolMenu()->finishEditAction->trigger();
 }
 

@@ -352,24 +352,24 @@ TEST_F(GridEditingTest, CopyCellDataWritesTheCapturedValueAndMarksTheCells)
     parameters->initialHeadAction->trigger();
     auto* heads = model->packageSet().editedPackage();
     ASSERT_NE(heads, nullptr);
-    ASSERT_EQ(heads->currentValues.size(), 30);
-    const double untouched = heads->currentValues[8];
-    heads->currentValues[0] = 12.5;
+    ASSERT_EQ(heads->currentValues().size(), 30);
+    const double untouched = heads->currentValues()[8];
+    heads->setCurrentValue(0, 12.5);
     item->SetCurrentCell(0, 0, false);
     tools->cellCopyAction->setChecked(true);  // takes the value of cell (0, 0)
 
     pressInMap(Qt::Key_Right);
     pressInMap(Qt::Key_Down);
-    EXPECT_EQ(heads->currentValues[1], 12.5);
-    EXPECT_EQ(heads->currentValues[7], 12.5);
-    EXPECT_EQ(heads->currentValues[2], untouched);
+    EXPECT_EQ(heads->currentValues()[1], 12.5);
+    EXPECT_EQ(heads->currentValues()[7], 12.5);
+    EXPECT_EQ(heads->currentValues()[2], untouched);
     EXPECT_EQ(mask->markedCells, (QList<int>{1, 7}));
     EXPECT_EQ(mask->m_props2->GetNumberOfItems(), 1);
 
     // Without the tool the cells keep their values.
     tools->cellCopyAction->setChecked(false);
     pressInMap(Qt::Key_Right);
-    EXPECT_EQ(heads->currentValues[8], untouched);
+    EXPECT_EQ(heads->currentValues()[8], untouched);
     EXPECT_EQ(mask->markedCells.size(), 2);
 }
 

@@ -53,7 +53,7 @@ protected:
         model.m_id = "model-1";
         dis->NLAY = 3;
         dis->layers = {Layer(), Layer(), Layer()};
-        dis->dependsOnDataTypes = {XEnum::MDT_LAYER_PROPERTIES};
+        dis->setDependsOnDataTypes({XEnum::MDT_LAYER_PROPERTIES});
     }
     void TearDown() override { ZObjectData::setEnvironment(previous); }
 
@@ -127,7 +127,7 @@ TEST_F(ModelDialogTest, LpfShowsConvertibleAndStoresItsOwnCodes)
     EXPECT_EQ(dis->layers[0].LAYTYP, 3);
     EXPECT_EQ(dis->layers[0].LAYAVG, 2);
     EXPECT_TRUE(model.m_bChanged);
-    EXPECT_TRUE(dis->modified) << "packages that depend on layer properties are told";
+    EXPECT_TRUE(dis->isModified()) << "packages that depend on layer properties are told";
 }
 
 TEST_F(ModelDialogTest, UnchangedRowsLeaveTheModifiedMarkButStillNotify)
@@ -137,10 +137,10 @@ TEST_F(ModelDialogTest, UnchangedRowsLeaveTheModifiedMarkButStillNotify)
     EXPECT_EQ(dialog.table->item(0, LayerPropertyDialog::ColVka)->flags(), Qt::NoItemFlags);
     EXPECT_EQ(dialog.table->item(2, LayerPropertyDialog::ColVcont)->flags(), Qt::NoItemFlags) << "last layer";
     model.m_bChanged = false;
-    dis->modified = false;
+    dis->setModified(false);
     dialog.accept();
     EXPECT_FALSE(model.m_bChanged);
-    EXPECT_TRUE(dis->modified);
+    EXPECT_TRUE(dis->isModified());
 }
 
 namespace {
@@ -172,7 +172,7 @@ TEST_F(ModelDialogTest, PeriodRowsShowStatusAndEditStoresUseFlagsAndNotes)
     dis->NPER = 4;
     model.packageSet().editingData = dis;
     StatusNote with;
-    dis->PeriodDataStatus = {{0, with}, {2, with}};
+    dis->setPeriodDataStatus({{0, with}, {2, with}});
     TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet().editedPackage());
     ASSERT_EQ(dialog.table->rowCount(), 4);
     EXPECT_EQ(checkValue(dialog.table, 0, StressPeriodDataDialog::ColData), 1);
@@ -186,12 +186,12 @@ TEST_F(ModelDialogTest, PeriodRowsShowStatusAndEditStoresUseFlagsAndNotes)
     QTest::mouseClick(dialog.pbEdit, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.selectedPeriod(), 0);
-    EXPECT_EQ(dis->PeriodDataStatus[2].UseFlag, 0);
-    EXPECT_EQ(dis->PeriodDataStatus[0].UseFlag, 1) << "the period chosen for editing uses its own data";
-    ASSERT_TRUE(dis->PeriodDataStatus.contains(3)) << "a note typed without a status entry is kept";
-    EXPECT_EQ(dis->PeriodDataStatus[3].notes, "wells start in May");
-    EXPECT_EQ(dis->PeriodDataStatus[3].ExistenceFlag, 0);
-    EXPECT_FALSE(dis->PeriodDataStatus.contains(1)) << "no entry is made for an empty note";
+    EXPECT_EQ(dis->periodDataStatus()[2].UseFlag, 0);
+    EXPECT_EQ(dis->periodDataStatus()[0].UseFlag, 1) << "the period chosen for editing uses its own data";
+    ASSERT_TRUE(dis->periodDataStatus().contains(3)) << "a note typed without a status entry is kept";
+    EXPECT_EQ(dis->periodDataStatus()[3].notes, "wells start in May");
+    EXPECT_EQ(dis->periodDataStatus()[3].ExistenceFlag, 0);
+    EXPECT_FALSE(dis->periodDataStatus().contains(1)) << "no entry is made for an empty note";
 }
 
 TEST_F(ModelDialogTest, DeleteAsksOnlyWhenThePeriodHasStoredRows)
@@ -199,25 +199,25 @@ TEST_F(ModelDialogTest, DeleteAsksOnlyWhenThePeriodHasStoredRows)
     dis->NPER = 3;
     model.packageSet().editingData = dis;
     StatusNote with;
-    dis->PeriodDataStatus = {{1, with}, {2, with}};
-    ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", dis->key, 0, 1, -1, QByteArray("x")));
+    dis->setPeriodDataStatus({{1, with}, {2, with}});
+    ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", dis->key(), 0, 1, -1, QByteArray("x")));
     TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet().editedPackage());
     EXPECT_EQ(dialog.actionsMenu->actions().last()->text(), "Delete");
 
     dialog.table->setCurrentCell(1, 0);
     dialog.deletePeriod();
     EXPECT_EQ(dialog.asked, QList<int>{2});
-    EXPECT_EQ(dis->PeriodDataStatus[1].ExistenceFlag, 1) << "No keeps the data";
+    EXPECT_EQ(dis->periodDataStatus()[1].ExistenceFlag, 1) << "No keeps the data";
 
     dialog.answer = true;
     dialog.deletePeriod();
-    EXPECT_EQ(dis->PeriodDataStatus[1].ExistenceFlag, 0);
+    EXPECT_EQ(dis->periodDataStatus()[1].ExistenceFlag, 0);
     EXPECT_EQ(checkValue(dialog.table, 1, StressPeriodDataDialog::ColData), 0);
 
     dialog.table->setCurrentCell(2, 0);
     dialog.deletePeriod();
     EXPECT_EQ(dialog.asked.size(), 2) << "no stored rows, no question";
-    EXPECT_EQ(dis->PeriodDataStatus[2].UseFlag, 0);
+    EXPECT_EQ(dis->periodDataStatus()[2].UseFlag, 0);
 }
 
 TEST_F(ModelDialogTest, WithoutAPackageEditChangesNothing)
@@ -229,7 +229,7 @@ TEST_F(ModelDialogTest, WithoutAPackageEditChangesNothing)
     dialog.deletePeriod();
     QTest::mouseClick(dialog.pbEdit, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(dis->PeriodDataStatus.isEmpty());
+    EXPECT_TRUE(dis->periodDataStatus().isEmpty());
 }
 
 TEST_F(ModelDialogTest, DialogsKeepTheirPlaceInTheSettingsFileTheirOpenerHands)

@@ -251,7 +251,7 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheCurrentCellWithTheCellByCellTool)
     model->setStopDrawing(false);
     EXPECT_TRUE(press(item, Qt::Key_Return));
     EXPECT_TRUE(asked);
-    EXPECT_EQ(ibound->currentValues.value(2 + 1 * 6), -1);
+    EXPECT_EQ(ibound->currentValues().value(2 + 1 * 6), -1);
     EXPECT_TRUE(model->stopDrawing()) << "then as Escape";
 }
 
@@ -409,7 +409,7 @@ TEST_F(ModelItemCommandsTest, AnEditKeepsTheShownPeriodAndADoubleClickOpensTheCe
     ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty(); }, 3000)) << "no cell dialog after a double click";
     EXPECT_EQ(model->grid().currentColumn, 3);
     EXPECT_EQ(model->grid().currentRow, 2);
-    EXPECT_EQ(ibound->currentValues.value(3 + 2 * 6), -1) << "the dialog edited the double-clicked cell";
+    EXPECT_EQ(ibound->currentValues().value(3 + 2 * 6), -1) << "the dialog edited the double-clicked cell";
     EXPECT_TRUE(item->EndPackageEditing(ibound, false));
 }
 

@@ -53,8 +53,8 @@ TEST_F(ModelNoticesTest, APackagesChangedCellsReachTheViewsOfItsOwnModel)
     // again, unasked.
     const int cell = model->grid().GetCurrentCellIndex2D();
     ASSERT_GE(cell, 0);
-    ASSERT_LT(cell, hk.currentValues.size());
-    hk.currentValues[cell] = 4.0;
+    ASSERT_LT(cell, hk.currentValues().size());
+    hk.setCurrentValue(cell, 4.0);
     hk.UpdateBinaryFile(model->grid().currentLayer);
     EXPECT_EQ(valueOf(*table, "Horizontal K [m/s]"), "4 | --");
 

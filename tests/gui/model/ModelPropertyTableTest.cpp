@@ -219,7 +219,7 @@ TEST_F(ModelPropertyTableTest, TheButtonBesideAValueOpensTheValueEditorOfTheCell
         EXPECT_EQ(XEnum::modelDataTypeFromKey(model->packageSet().editingData->m_qsObjectType), c.type);
         auto* array = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
         ASSERT_NE(array, nullptr);
-        EXPECT_DOUBLE_EQ(array->currentValues.value(model->grid().GetCurrentCellIndex2D()), c.value);
+        EXPECT_DOUBLE_EQ(array->currentValues().value(model->grid().GetCurrentCellIndex2D()), c.value);
         ASSERT_TRUE(item->EndPackageEditing(model->packageSet().editingData, false));
     }
 

@@ -172,10 +172,10 @@ TEST_F(ModelSettingTableTest, TheBasicPackagesOptionsAreShownAndEditedThere)
         EXPECT_EQ(table->item(o.row, 0)->text(), o.option);
         EXPECT_FALSE(table->isRowHidden(o.row)) << "the flow group is open";
         for (const bool checked : {!(model->runSettings().*o.flag), model->runSettings().*o.flag}) {
-            basic->Status = ZModflowPackage::FileBuilt;
+            basic->setStatus(ZModflowPackage::FileBuilt);
             shown->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
             EXPECT_EQ(model->runSettings().*o.flag, checked);
-            EXPECT_EQ(basic->Status, ZModflowPackage::DataChanged);
+            EXPECT_EQ(basic->status(), ZModflowPackage::DataChanged);
             EXPECT_EQ(basic->OptionsLine().split(' ').contains(o.option), checked) << basic->OptionsLine().toStdString();
         }
     }

@@ -246,11 +246,11 @@ TEST_F(ModelTreeTest, EditedCellValuesAndMovedVerticesAreAnnouncedAndKept)
     ASSERT_NE(item, nullptr);
     ZModflowAquiferProperty* array = conductivity(item->model());
     ASSERT_TRUE(item->StartPackageEditing(array, true));
-    ASSERT_EQ(array->currentValues.size(), 12);
+    ASSERT_EQ(array->currentValues().size(), 12);
     EXPECT_EQ(ModelDataStore::countModelData(item->model()->m_id, "MDT_HK", -1, -1, -1), 2) << "every layer";
 
     QSignalSpy changes(item, &XModflowItem::CellDataChangedSignal);
-    array->currentValues[5] = 3.5;
+    array->setCurrentValue(5, 3.5);
     array->AddPolygons({ZPolygon2D(QRectF(0, 300, 200, 300), 2.0, 1)});
     array->polygons[0].points[0] = ZPoint2D(-50, 350);
     ASSERT_TRUE(item->EndPackageEditing(array, true));
@@ -262,7 +262,7 @@ TEST_F(ModelTreeTest, EditedCellValuesAndMovedVerticesAreAnnouncedAndKept)
     ASSERT_NE(reopened, nullptr);
     array = conductivity(reopened->model());
     ASSERT_TRUE(reopened->StartPackageEditing(array, true));
-    EXPECT_EQ(array->currentValues.value(5), 3.5);
+    EXPECT_EQ(array->currentValues().value(5), 3.5);
     ASSERT_EQ(array->polygons.size(), 1);
     EXPECT_EQ(array->polygons[0].points[0].x, -50.0);
     EXPECT_EQ(array->polygons[0].points[0].y, 350.0);
@@ -277,8 +277,8 @@ TEST_F(ModelTreeTest, ACellArrayEditIsForgottenByAnUnsavedClose)
     ASSERT_TRUE(window->fileMenu()->fileSave());
     ZModflowAquiferProperty* array = conductivity(item->model());
     ASSERT_TRUE(item->StartPackageEditing(array, true));
-    array->currentValues[0] = 9;
-    array->modified = true;
+    array->setCurrentValue(0, 9);
+    array->setModified(true);
     ASSERT_TRUE(item->EndPackageEditing(array, false));
     const QString id = item->model()->m_id;
     EXPECT_EQ(ModelDataStore::countModelData(id, "MDT_HK", -1, -1, -1), 2);

@@ -478,11 +478,11 @@ TEST_F(ModflowMenuTest, TheGsflowGridsOpenAsTwoDimensionalArraysInTheDataEditor)
         EXPECT_EQ(edited->m_Type, grid.dataType) << grid.name;
         EXPECT_EQ(edited->m_qsDisplayName, grid.name);
         EXPECT_EQ(edited->m_qsDescription, grid.description);
-        EXPECT_TRUE(edited->twoDimensional) << grid.name;
-        EXPECT_EQ(edited->realValued, grid.realValued) << grid.name;
-        EXPECT_EQ(edited->minimumValue, grid.minimum) << grid.name;
-        EXPECT_EQ(edited->maximumValue, grid.maximum) << grid.name;
-        EXPECT_EQ(edited->defaultValue, 0.0) << grid.name;
+        EXPECT_TRUE(edited->isTwoDimensional()) << grid.name;
+        EXPECT_EQ(edited->isRealValued(), grid.realValued) << grid.name;
+        EXPECT_EQ(edited->minimumValue(), grid.minimum) << grid.name;
+        EXPECT_EQ(edited->maximumValue(), grid.maximum) << grid.name;
+        EXPECT_EQ(edited->defaultValue(), 0.0) << grid.name;
         EXPECT_EQ(statusType(), "[2D, Time-independent]") << grid.name;
         for (QAction* off : {tools->layerCopyAction, tools->rowSliceAction, tools->columnSliceAction})
             EXPECT_FALSE(off->isEnabled()) << grid.name << " " << off->text().toStdString();

@@ -207,10 +207,10 @@ TEST_F(Mt3dmsMenuTest, APeriodArrayShowsTheChosenPeriodWhileEdited)
     auto* edited = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
     ASSERT_NE(edited, nullptr);
     EXPECT_TRUE(model->packageSet().packages.contains(edited));
-    EXPECT_EQ(edited->currentValues.value(0), 1.0);
+    EXPECT_EQ(edited->currentValues().value(0), 1.0);
     window->discretizationMenu()->periodComboBox->setCurrentIndex(1);
     EXPECT_EQ(model->grid().currentStressPeriod, 1);
-    EXPECT_EQ(edited->currentValues.value(0), 2.0) << "the second period's values";
+    EXPECT_EQ(edited->currentValues().value(0), 2.0) << "the second period's values";
     finishEdit();
     EXPECT_EQ(model->packageSet().packages, before);
 

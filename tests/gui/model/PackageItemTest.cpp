@@ -50,8 +50,8 @@ protected:
         model = modelItem->model();
         well = new LeastPackage(packagePartsOf(model), PackageKindOfTest::WEL, "Well");
         river = new LeastPackage(packagePartsOf(model), PackageKindOfTest::RIV, "River");
-        river->dependsOnDataTypes << XEnum::MDT_WEL;
-        river->modified = false;
+        river->setDependsOnDataTypes(river->dependsOnDataTypes() + QList<int>{XEnum::MDT_WEL});
+        river->setModified(false);
         item = new TabledPackageItem(modelItem, well);
     }
 
@@ -89,14 +89,14 @@ TEST_F(PackageItemTest, DeactivationAsksAndGreysTheRow)
     EXPECT_EQ(interaction.questions, QStringList{"Deactivate the selected package?"});
     EXPECT_TRUE(well->Active);
     EXPECT_EQ(item->checkState(0), Qt::Checked);
-    EXPECT_FALSE(river->modified) << "No changes nothing";
+    EXPECT_FALSE(river->isModified()) << "No changes nothing";
 
     interaction.answers = {UserInteraction::Yes};
     menu("Deactivate Package");
     EXPECT_FALSE(well->Active);
     EXPECT_EQ(item->checkState(0), Qt::Unchecked);
     EXPECT_TRUE(item->isDisabled());
-    EXPECT_TRUE(river->modified) << "the packages that depend on the wells must be built again";
+    EXPECT_TRUE(river->isModified()) << "the packages that depend on the wells must be built again";
 
     EXPECT_EQ(menu(), (QStringList{"Activate Package", "Remove Package", "Export to Shapefile"}));
     interaction.answers = {UserInteraction::Yes};
@@ -143,7 +143,7 @@ TEST_F(PackageItemTest, RemovingTheShownPackageEmptiesTheSettingsDock)
     EXPECT_EQ(dock->currentWidget(), dock->defaultTable()) << "the empty table, not the deleted one";
     EXPECT_EQ(model->packageSet().typedPackage(PackageKind::WEL), nullptr);
     EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_WEL), nullptr);
-    EXPECT_TRUE(river->modified);
+    EXPECT_TRUE(river->isModified());
 }
 
 TEST_F(PackageItemTest, ModelAndPackageItemGoTogetherWithoutDoubleDelete)
@@ -162,7 +162,7 @@ TEST_F(PackageItemTest, ExportWritesTheCurrentLayersDisplayCells)
         c.Column = column;
         return c;
     };
-    well->displayCells = {cell(1, 0, 0), cell(0, 2, 1), cell(1, 1, 1), cell(0, 0, 2)};
+    well->setDisplayCells({cell(1, 0, 0), cell(0, 2, 1), cell(1, 1, 1), cell(0, 0, 2)});
     model->grid().currentLayer = 0;
     QTemporaryDir dir;
     const QString fileName = dir.filePath("wells.shp");

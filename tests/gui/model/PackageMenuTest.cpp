@@ -34,8 +34,8 @@ public:
     explicit ImportProbe(const PackageParts& parts) : ZModflowFlowPackage(parts, nullptr)
     {
         m_Type = XEnum::MDT_GHB;
-        key = modelDataTypeName(m_Type);
-        m_qsObjectType = key;
+        setKey(modelDataTypeName(m_Type));
+        m_qsObjectType = key();
         m_qsDisplayName = QStringLiteral("General-Head Boundary (GHB)");
     }
     void ClearCurrentData() override {}
@@ -67,12 +67,12 @@ public:
     }
     void store(const QList<double>& values)
     {
-        ModelDataStore::writeDoubleList(modelId(), "ModelData", key + "_Values", -1, 0, -1, values);
+        ModelDataStore::writeDoubleList(modelId(), "ModelData", key() + "_Values", -1, 0, -1, values);
     }
     QList<double> stored() const
     {
         QList<double> values;
-        ModelDataStore::readDoubleList(modelId(), "ModelData", key + "_Values", -1, 0, -1, values);
+        ModelDataStore::readDoubleList(modelId(), "ModelData", key() + "_Values", -1, 0, -1, values);
         return values;
     }
 

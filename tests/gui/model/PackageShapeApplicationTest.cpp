@@ -64,7 +64,7 @@ protected:
     {
         auto a = std::make_unique<ZModflowAquiferProperty>(type, model.packageParts(), nullptr, "Array", "Array [L]", 1.0, realValued,
                                                            -1e30, 1e30, QString(), true);
-        a->currentValues = QList<double>({1, 1, 1, 1, 1, 1});
+        a->setCurrentValues(QList<double>({1, 1, 1, 1, 1, 1}));
         return a;
     }
     QList<double> stored(const QString& name, int layer)
@@ -105,36 +105,36 @@ TEST_F(PackageShapeApplication, PolygonsCombineWithTheLoadedLayerAndAreStoredAtO
     // Left over columns 0 and 1 (priority 2), right over columns 1 and 2 (priority 1).
     hk->polygons = {rectangle(0, 0, 20, 20, 2, 2.0), rectangle(10, 0, 30, 20, 1, 3.0)};
     hk->ApplyAllPolygonData(ShapeValueApplication::Add);
-    EXPECT_EQ(hk->currentValues, QList<double>({3, 4, 4, 3, 4, 4})) << "the overlap adds priority 1's value";
-    EXPECT_EQ(stored("MDT_HK", 1), hk->currentValues);
-    EXPECT_TRUE(hk->modified);
+    EXPECT_EQ(hk->currentValues(), QList<double>({3, 4, 4, 3, 4, 4})) << "the overlap adds priority 1's value";
+    EXPECT_EQ(stored("MDT_HK", 1), hk->currentValues());
+    EXPECT_TRUE(hk->isModified());
     EXPECT_TRUE(appData.session().isChanged());
 
     hk->polygons[1].values = {noValue};
     hk->ApplyAllPolygonData(ShapeValueApplication::Replace);
-    EXPECT_EQ(hk->currentValues, QList<double>({2, 4, 4, 2, 4, 4})) << "no value, no change";
+    EXPECT_EQ(hk->currentValues(), QList<double>({2, 4, 4, 2, 4, 4})) << "no value, no change";
 
     // One polygon: the one holding the picked vertex (the second, from its first point on).
     hk->polygons[1].values = {0.0};
-    hk->pickedVertex = 8;
+    hk->setPickedVertex(8);
     hk->ApplyPolygonData(ShapeValueApplication::Divide);
-    EXPECT_EQ(hk->currentValues, QList<double>({2, 4, 4, 2, 4, 4})) << "division by 0 keeps the cells";
+    EXPECT_EQ(hk->currentValues(), QList<double>({2, 4, 4, 2, 4, 4})) << "division by 0 keeps the cells";
     hk->ApplyPolygonData(ShapeValueApplication::Multiply);
-    EXPECT_EQ(hk->currentValues, QList<double>({2, 0, 0, 2, 0, 0}));
+    EXPECT_EQ(hk->currentValues(), QList<double>({2, 0, 0, 2, 0, 0}));
     EXPECT_EQ(hk->currentPolygon, 1);
-    EXPECT_EQ(stored("MDT_HK", 1), hk->currentValues);
+    EXPECT_EQ(stored("MDT_HK", 1), hk->currentValues());
 }
 
 TEST_F(PackageShapeApplication, NothingIsAppliedOrStoredWithoutALoadedLayer)
 {
     auto hk = array(XEnum::MDT_HK);
-    hk->currentValues.clear();
-    hk->modified = false;
+    hk->setCurrentValues({});
+    hk->setModified(false);
     hk->polygons = {rectangle(0, 0, 30, 20, 1, 2.0)};
     hk->ApplyAllPolygonData(ShapeValueApplication::Replace);
-    EXPECT_TRUE(hk->currentValues.isEmpty());
+    EXPECT_TRUE(hk->currentValues().isEmpty());
     EXPECT_TRUE(stored("MDT_HK", 1).isEmpty());
-    EXPECT_FALSE(hk->modified);
+    EXPECT_FALSE(hk->isModified());
 }
 
 TEST_F(PackageShapeApplication, PolylinesAverageTheirPiecesAndIntegerArraysRound)
@@ -148,21 +148,21 @@ TEST_F(PackageShapeApplication, PolylinesAverageTheirPiecesAndIntegerArraysRound
     zones->polylines = {low, line(15, {12, 15, 18}, -2.5)};
     zones->polylines[1].priority = 2;
     zones->ApplyAllPolylineData(false);
-    EXPECT_EQ(zones->currentValues, QList<double>({1, -2, 1, 3, 1, 1})) << "the Add slot replaces too";
+    EXPECT_EQ(zones->currentValues(), QList<double>({1, -2, 1, 3, 1, 1})) << "the Add slot replaces too";
 
     // One polyline: the one holding the picked vertex; a handle gives no polyline.
     zones->polylines[0].vertices[0].values = {7};
     zones->polylines[0].vertices[2].values = {7};
     zones->ApplyPolylineData(true);
-    EXPECT_EQ(zones->currentValues[3], 3) << "nothing picked on the map";
+    EXPECT_EQ(zones->currentValues()[3], 3) << "nothing picked on the map";
     appData.mapView().lastPickedVisual = VModflowPackage::of(*zones)->polygonVisual;
     appData.mapView().lastPickedId = "0";
     zones->ApplyPolylineData(true);
-    EXPECT_EQ(zones->currentValues[3], 3) << "a polygon vertex picked";
+    EXPECT_EQ(zones->currentValues()[3], 3) << "a polygon vertex picked";
     appData.mapView().lastPickedVisual = VModflowPackage::of(*zones)->polylineVisual;
     zones->ApplyPolylineData(true);
-    EXPECT_EQ(zones->currentValues, QList<double>({1, -2, 1, 7, 1, 1}));
-    EXPECT_EQ(stored("MDT_ZoneArray", 1), zones->currentValues);
+    EXPECT_EQ(zones->currentValues(), QList<double>({1, -2, 1, 7, 1, 1}));
+    EXPECT_EQ(stored("MDT_ZoneArray", 1), zones->currentValues());
 }
 
 TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
@@ -173,9 +173,9 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     ibound->polygons[0].values = {2.0};
     ibound->ApplyPolygonData(ShapeValueApplication::Average);  // no polygon picked: nothing
     EXPECT_EQ(model.grid().currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1}));
-    ibound->pickedVertex = 0;
+    ibound->setPickedVertex(0);
     ibound->ApplyPolygonData(ShapeValueApplication::Average);
-    EXPECT_EQ(ibound->currentValues, QList<double>({1.5, 1, 1, 1.5, 1, 1}));
+    EXPECT_EQ(ibound->currentValues(), QList<double>({1.5, 1, 1, 1.5, 1, 1}));
     EXPECT_EQ(model.grid().currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1})) << "the buffer truncates";
     ibound->ApplyAllPolygonData(ShapeValueApplication::Replace);
     EXPECT_EQ(model.grid().currentLayerIBOUND, QList<double>({2, 1, 1, 2, 1, 1}));
@@ -183,13 +183,13 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     // Any other integer array stores integers: means truncated toward zero.
     auto zones = array(XEnum::MDT_ZoneArray, 0);
     zones->polygons = {rectangle(0, 0, 10, 20, 1, 2.0)};
-    zones->pickedVertex = 0;
+    zones->setPickedVertex(0);
     zones->ApplyPolygonData(ShapeValueApplication::Average);
-    EXPECT_EQ(zones->currentValues, QList<double>({1, 1, 1, 1, 1, 1})) << "the mean 1.5 truncated";
-    EXPECT_EQ(stored("MDT_ZoneArray", 1), zones->currentValues);
+    EXPECT_EQ(zones->currentValues(), QList<double>({1, 1, 1, 1, 1, 1})) << "the mean 1.5 truncated";
+    EXPECT_EQ(stored("MDT_ZoneArray", 1), zones->currentValues());
     zones->polygons[0].values = {-2.0};
     zones->ApplyPolygonData(ShapeValueApplication::Average);
-    EXPECT_EQ(zones->currentValues, QList<double>({0, 1, 1, 0, 1, 1})) << "-0.5 truncated toward zero";
+    EXPECT_EQ(zones->currentValues(), QList<double>({0, 1, 1, 0, 1, 1})) << "-0.5 truncated toward zero";
 
     auto icbound = array(XEnum::MDT_ICBOUND, 0);
     icbound->polygons = {rectangle(10, 0, 30, 20, 1, -1.0)};
@@ -234,14 +234,14 @@ TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
     for (int layer = 0; layer < 3; ++layer)
         ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, layers[layer]));
     model.grid().currentLayer = 0;
-    hk->currentValues = layers[0];
+    hk->setCurrentValues(layers[0]);
     hk->AverageOverLayers();
-    EXPECT_EQ(hk->currentValues, QList<double>({3, 3, 3, 3, 3, 4}));
-    EXPECT_EQ(stored("MDT_HK", 0), hk->currentValues);
-    EXPECT_EQ(hk->loadedLayer, 0) << "the loaded values are the current layer's";
+    EXPECT_EQ(hk->currentValues(), QList<double>({3, 3, 3, 3, 3, 4}));
+    EXPECT_EQ(stored("MDT_HK", 0), hk->currentValues());
+    EXPECT_EQ(hk->loadedLayer(), 0) << "the loaded values are the current layer's";
     EXPECT_EQ(stored("MDT_HK", 1), layers[1]);
     hk->SumOverLayers();
-    EXPECT_EQ(hk->currentValues, QList<double>({11, 11, 11, 11, 11, 15}));
+    EXPECT_EQ(hk->currentValues(), QList<double>({11, 11, 11, 11, 11, 15}));
 }
 
 TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
@@ -266,10 +266,10 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
     hk->polygons[0].isOn = true;
     menu = PackageShapeMenus::generalMenu(*hk, tools, nullptr);
     entry(*menu, "Apply All Polygons")->menu()->actions()[1]->trigger();  // Add
-    EXPECT_EQ(hk->currentValues, QList<double>({3, 3, 3, 3, 3, 3}));
+    EXPECT_EQ(hk->currentValues(), QList<double>({3, 3, 3, 3, 3, 3}));
 
-    hk->pickedText = QStringLiteral("VPolygon2D");
-    hk->pickedVertex = 0;
+    hk->setPickedText(QStringLiteral("VPolygon2D"));
+    hk->setPickedVertex(0);
     const auto pickMenu = PackageShapeMenus::pickMenu(*hk, tools, nullptr);
     QAction* applyOne = entry(*pickMenu, "Apply Polygon");
     ASSERT_NE(applyOne, nullptr);
@@ -280,13 +280,13 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
     tools->polylineAction->setChecked(true);
     hk->polylines = {line(5, {2, 5, 8}, 4)};
     ASSERT_NE(entry(*PackageShapeMenus::generalMenu(*hk, tools, nullptr), "Apply all Polylines"), nullptr);
-    hk->pickedText = QStringLiteral("VBaseline2D");
+    hk->setPickedText(QStringLiteral("VBaseline2D"));
     appData.mapView().lastPickedVisual = VModflowPackage::of(*hk)->polylineVisual;
     appData.mapView().lastPickedId = "0";
     entry(*PackageShapeMenus::pickMenu(*hk, tools, nullptr), "Apply Polyline")->trigger();
-    EXPECT_EQ(hk->currentValues[3], 4);
+    EXPECT_EQ(hk->currentValues()[3], 4);
 
-    hk->currentValues.clear();
+    hk->setCurrentValues({});
     EXPECT_EQ(entry(*PackageShapeMenus::generalMenu(*hk, tools, nullptr), "Apply all Polylines"), nullptr);
     EXPECT_EQ(entry(*PackageShapeMenus::pickMenu(*hk, tools, nullptr), "Apply Polyline"), nullptr);
 }
@@ -310,7 +310,7 @@ TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithE
                                 shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
     tools->polygonAction->setChecked(true);
     RecordingFlowPackage river(model.packageParts());
-    river.currentValues = QList<double>({0, 0, 0, 0, 0, 0});
+    river.setCurrentValues(QList<double>({0, 0, 0, 0, 0, 0}));
     river.polygons = {rectangle(0, 0, 20, 20, 1, 2.0)};
 
     const auto menu = PackageShapeMenus::generalMenu(river, tools, nullptr);
@@ -323,7 +323,7 @@ TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithE
     ASSERT_EQ(river.calls.size(), 1);
     EXPECT_EQ(river.calls[0], QList<int>({0, 4, -1})) << "Replace, the four covered cells, all values";
 
-    river.pickedVertex = 0;
+    river.setPickedVertex(0);
     river.ApplyPolygonData(ShapeValueApplication::Multiply);
     ASSERT_EQ(river.calls.size(), 2);
     EXPECT_EQ(river.calls[1], QList<int>({3, 4, -1}));
@@ -340,15 +340,15 @@ TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEdi
     for (ZModflowListPackageBase* package : packages) {
         SCOPED_TRACE(package->getClassName().toStdString());
         package->polygons = {rectangle(0, 0, 20, 20, 1, 2.0)};
-        package->pickedVertex = 0;
-        package->pickedText = QStringLiteral("VPolygon2D");
+        package->setPickedVertex(0);
+        package->setPickedText(QStringLiteral("VPolygon2D"));
         tools->polygonAction->setChecked(true);
         const auto polygonMenu = PackageShapeMenus::pickMenu(*package, tools, nullptr);
         ASSERT_NE(polygonMenu, nullptr);
         EXPECT_NE(entry(*polygonMenu, "Edit Polygon Data"), nullptr);
 
         package->polylines = {line(5, {2, 5, 8}, 4)};
-        package->pickedText = QStringLiteral("VBaseline2D");
+        package->setPickedText(QStringLiteral("VBaseline2D"));
         appData.mapView().lastPickedVisual = VModflowPackage::of(*package)->polylineVisual;
         appData.mapView().lastPickedId = "0";
         tools->polylineAction->setChecked(true);

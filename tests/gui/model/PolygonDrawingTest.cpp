@@ -289,8 +289,8 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
     ASSERT_EQ(dis->NROW, 15);
     ZModflowAquiferProperty* heads = editArray(item);
     ASSERT_NE(heads, nullptr);
-    const double defaultValue = heads->currentValues.value(0);
-    ASSERT_EQ(heads->currentValues.size(), 300);
+    const double defaultValue = heads->currentValues().value(0);
+    ASSERT_EQ(heads->currentValues().size(), 300);
 
     addPolygonWithTheMouse();
     ASSERT_EQ(heads->polygons.size(), 1);
@@ -329,7 +329,7 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
         }
         EXPECT_EQ(fives, inside.size()) << when;
     };
-    expectFiveInside(heads->currentValues, "at once");
+    expectFiveInside(heads->currentValues(), "at once");
 
     keepChanges.messages.clear();  // the statistics come as a message to the person
     {
@@ -351,7 +351,7 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
     ASSERT_EQ(models()->GetModelItems().size(), 1);
     ZModflowAquiferProperty* reopened = editArray(models()->GetModelItems().first());
     ASSERT_NE(reopened, nullptr);
-    expectFiveInside(reopened->currentValues, "after saving and opening the project");
+    expectFiveInside(reopened->currentValues(), "after saving and opening the project");
 }
 
 // A text that is no number is refused with a message and the field gets it back to correct, as

@@ -86,13 +86,13 @@ protected:
         for (const QString& earlier : testsupport::builtFiles(folder).keys())
             QFile::remove(folder + earlier);
         for (ZModflowPackage* package : flow.packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         if (!flow.BuildInputFiles())
             return false;
         if (withTransport) {
             ZMt3dData& transport = *flow.GetMt3dData();
             for (ZModflowPackage* package : transport.packages)
-                package->rebuildInputFile = true;
+                package->setRebuildWanted(true);
             if (!transport.buildInputFiles())
                 return false;
         }

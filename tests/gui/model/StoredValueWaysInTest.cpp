@@ -75,7 +75,7 @@ TEST_F(StoredValueWaysInTest, AnImportedLinkFileIsKeptOrReplacedWithANote)
         const QByteArray log = testsupport::readWholeFile(modelFile("modflow_import_log.txt"));
         EXPECT_EQ(log.contains("is not kept under that name"), QByteArray(c.named) != c.kept) << log.toStdString();
         for (ZModflowPackage* package : model()->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         ASSERT_TRUE(model()->BuildInputFiles()) << interaction.messages.join('\n').toStdString();
         expectTheProjectOpensWholeNamingNothing();
         EXPECT_EQ(model()->transportLinkOptions().outputFileName, QLatin1String(c.kept));
@@ -165,7 +165,7 @@ TEST_F(StoredValueWaysInTest, AProjectStoringAValueTheOpeningNamesOpensWholeAndO
     modelItem = models()->GetModelItems().first();
     ASSERT_NE(model()->packageSet().typedPackage(PackageKind::BCF), nullptr) << "the model is made again whole";
     for (ZModflowPackage* package : model()->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     EXPECT_TRUE(model()->BuildInputFiles()) << interaction.messages.join('\n').toStdString();
     interaction.messages.clear();
     EXPECT_FALSE(model()->GetGsflowData()->BuildInputFiles());

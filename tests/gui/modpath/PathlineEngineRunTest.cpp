@@ -263,7 +263,7 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
     ModelDataStore::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_HK), 0, -1, -1, conductivity);
     model->CreateRequiredPackages();
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     ASSERT_TRUE(model->BuildInputFiles()) << interaction.messages.join('\n').toStdString();
     const QVector<EngineRun> flow = runMf2005({{model->GetModelFolder(false), "modflow.nam"}});
     ASSERT_TRUE(flow.value(0).normalTermination()) << flow.value(0).output.right(1500).toStdString();

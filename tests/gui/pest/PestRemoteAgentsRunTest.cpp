@@ -69,7 +69,7 @@ protected:
     {
         ZModflowData& model = *item->model();
         for (ZModflowPackage* package : model.packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         ASSERT_TRUE(model.BuildInputFiles());
         EngineProcess process;
         QStringList lines;

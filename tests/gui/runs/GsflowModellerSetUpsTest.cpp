@@ -335,7 +335,7 @@ TEST_P(GsflowModellerSetUpRun, RunsOrIsNamedBeforeTheRun)
     settingsOf(*model()).rpt_days = 1;
     setUp().shape(*model());
     for (ZModflowPackage* package : model()->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     if (!setUp().refusal.isEmpty()) {
         expectTheMenusRunRefused(setUp().refusal);
         return;

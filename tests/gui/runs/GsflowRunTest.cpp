@@ -354,7 +354,7 @@ TEST_P(GsflowEngineRunTest, EverySetUpTheMenuAllowsRunsOrIsNamedBeforeTheRun)
                     SCOPED_TRACE(setUp.name());
                     settings.PotetModule = potet;
                     for (ZModflowPackage* package : model()->packageSet().packages)
-                        package->rebuildInputFile = true;
+                        package->setRebuildWanted(true);
                     QFile::remove(folder() + "gsflow.out");
                     interaction.messages.clear();
                     const QStringList lacks = setUp.lacks();
@@ -466,7 +466,7 @@ TEST_P(GsflowEngineRunTest, AFailedCoupledRunAfterAGoodOneKeepsOrNamesEveryOutpu
     oc->SaveDrawdown = false;
     ASSERT_TRUE(oc->SetBasicSettingsXML());
     for (ZModflowPackage* package : model()->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     interaction.messages.clear();
     auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
     ASSERT_NE(menu, nullptr);

@@ -172,7 +172,7 @@ TEST_F(ModflowRunDialogTest, TheLineShowsEachBuildStepInWords)
         EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " in " << shown.join('|').toStdString();
 
     ZModflowPackage* basic = model()->packageSet().typedPackage(PackageKind::Basic);
-    basic->progressText = "Runtime error: disk full";
+    basic->setProgressText("Runtime error: disk full");
     dialog.WriteInputFileStartSlot(basic);
     EXPECT_EQ(dialog.label->text(), "Runtime error: disk full");
 }

@@ -141,7 +141,7 @@ TEST_F(Mt3dRunTest, ANewFileNameReachesThePackageAtOnce)
     EXPECT_EQ(transport().dsp->m_qsOutputFileName, "other.dsp");
     EXPECT_EQ(table->index(row, ModflowRunModel::ColumnStatus).data().toString(), "Nonexistent");
     EXPECT_EQ(table->index(row, ModflowRunModel::ColumnBuild).data(Qt::CheckStateRole).toInt(), Qt::Checked);
-    EXPECT_TRUE(transport().dsp->rebuildInputFile);
+    EXPECT_TRUE(transport().dsp->rebuildWanted());
 }
 
 TEST_F(Mt3dRunTest, RebuildMarksEveryPackageTheRunReads)
@@ -152,7 +152,7 @@ TEST_F(Mt3dRunTest, RebuildMarksEveryPackageTheRunReads)
     ASSERT_TRUE(transport().buildInputFiles());
     QMap<QString, int> statusAtStart;
     QObject::connect(&model()->notices(), &ModelNotices::inputFileWriteStarting,
-                     [&](ZModflowPackage* package) { statusAtStart.insert(package->m_qsObjectType, package->Status); });
+                     [&](ZModflowPackage* package) { statusAtStart.insert(package->m_qsObjectType, package->status()); });
     Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     dialog.RebuildInputFilesSlot();
     const QMap<QString, int> expected = {{"MDT_MT3DADV", 6}, {"MDT_MT3DBTN", 6}, {"MDT_MT3DDSP", 6},

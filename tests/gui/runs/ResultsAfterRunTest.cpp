@@ -349,7 +349,7 @@ TEST_F(ResultsAfterRunTest, ASecondRealRunWithChangedInputShowsItsOwnHeads)
     for (double& rate : rates)
         rate *= 2.0;
     ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData", "MDT_RCH_RECH", -1, 0, -1, rates));
-    recharge->Status = ZModflowPackage::DataChanged;
+    recharge->setStatus(ZModflowPackage::DataChanged);
 
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
     ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal) << interaction.messages.join('|').toStdString();

@@ -64,7 +64,7 @@ protected:
         gcg.MXITER = 1;
         gcg.ITER1 = 1;
         gcg.CCLOSE = 1e-30;
-        gcg.rebuildInputFile = true;
+        gcg.setRebuildWanted(true);
         gcg.SetBasicSettingsXML();
     }
 

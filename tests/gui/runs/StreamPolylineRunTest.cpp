@@ -61,7 +61,7 @@ protected:
         ZModflowDiscretization& dis = *model()->grid().discretization;
         const ZPoint2D start = dis.GetPointInCell(2, 2, 0.25, 0.5);
         const ZPoint2D end = dis.GetPointInCell(5, 2, 0.5, 0.5);
-        ZBaseline2D polyline(sfr->shapeValueCount);
+        ZBaseline2D polyline(sfr->shapeValueCount());
         polyline.properties = {1};
         polyline.AutoLayerMethod = 0;
         polyline.AppendVertex(start.x, start.y);
@@ -71,7 +71,7 @@ protected:
         for (int vertex : {0, 2}) {
             QList<double>& values = polyline.vertices[vertex].values;
             values = reachValues;
-            while (values.size() < sfr->shapeValueCount)
+            while (values.size() < sfr->shapeValueCount())
                 values.append(kNoVertexValue);
         }
         sfr->polylines = {polyline};
@@ -83,8 +83,8 @@ protected:
     // An entry of the menu the map shows for a right-click on the polyline's vertex.
     void triggerOnVertex(ZModflowSFR2Package& sfr, int vertex, const QString& entryText)
     {
-        sfr.pickedText = QStringLiteral("VBaseline2D");
-        sfr.pickedVertex = vertex;
+        sfr.setPickedText(QStringLiteral("VBaseline2D"));
+        sfr.setPickedVertex(vertex);
         toolMenu()->polylineAction->setChecked(true);
         const std::unique_ptr<QMenu> menu = PackageShapeMenus::pickMenu(sfr, toolMenu(), window.get());
         ASSERT_NE(menu, nullptr);

@@ -274,7 +274,7 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
     menu.zonesAction->trigger();
     auto* zones = dynamic_cast<ZModflowZoneBudget*>(model->packageSet().editingData);
     ASSERT_NE(zones, nullptr);
-    EXPECT_EQ(zones->key, "MDT_NumericZone");
+    EXPECT_EQ(zones->key(), "MDT_NumericZone");
     EXPECT_EQ(zones->getType(), XEnum::MDT_ZoneBudget);
     EXPECT_EQ(zones->m_qsDisplayName, "Zone Numbers");
     EXPECT_EQ(zones->GetMinimumValue(), 0.0);
@@ -282,7 +282,7 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
     EXPECT_EQ(appData.statusLabels->m_pDataNameLabel->text(), "Zone Numbers");
     EXPECT_EQ(appData.statusLabels->m_pDataTypeLabel->text(), "[3D, Time-independent]");
     // A zone cell's rows in the cell table: its position and its zone number.
-    zones->currentValues = {1, 4, 1, 1, 1, 1};
+    zones->setCurrentValues({1, 4, 1, 1, 1, 1});
     model->grid().currentColumn = 1;
     model->grid().currentRow = 0;
     model->grid().currentLayer = 0;

@@ -116,7 +116,7 @@ TEST_F(PackageShapesTest, AddPolygonCoversTheViewAndNumbersByListSize)
 {
     double xmin, ymin, xmax, ymax;
     ASSERT_TRUE(appData.mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0));
-    package.shapeValueCount = 2;
+    package.setShapeValueCount(2);
     QSignalSpy changed(&package, &ZModflowPackage::PolygonChanged);
 
     package.AddPolygon();
@@ -126,7 +126,7 @@ TEST_F(PackageShapesTest, AddPolygonCoversTheViewAndNumbersByListSize)
     EXPECT_EQ(first.priority, 1);
     EXPECT_EQ(first.values, QList<double>({noValue, noValue}));
     EXPECT_EQ(first.conc.size(), 100);
-    EXPECT_TRUE(package.modified);
+    EXPECT_TRUE(package.isModified());
     EXPECT_TRUE(appData.session().isChanged());
     EXPECT_EQ(changed.count(), 1);
 
@@ -173,7 +173,7 @@ TEST_F(PackageShapesTest, AddPolylineLiesAcrossTheViewAtTheClickHeight)
     const int* size = appData.mapView().renderWindow()->GetSize();
     // A click a quarter of the way up the view.
     appData.mapView().interactor()->SetEventPosition(size[0] / 3, size[1] / 4);
-    package.shapeValueCount = 3;
+    package.setShapeValueCount(3);
     QSignalSpy changed(&package, &ZModflowPackage::PolylineChanged);
 
     package.AddPolyline();
@@ -191,7 +191,7 @@ TEST_F(PackageShapesTest, AddPolylineLiesAcrossTheViewAtTheClickHeight)
     EXPECT_NE(polyline.vertices[0].vertex_id, polyline.vertices[2].vertex_id);
     EXPECT_EQ(polyline.Name, "polyline");
     EXPECT_EQ(polyline.priority, 1);
-    EXPECT_TRUE(package.modified);
+    EXPECT_TRUE(package.isModified());
     EXPECT_TRUE(appData.session().isChanged());
     EXPECT_EQ(changed.count(), 1);
     package.AddPolyline();
@@ -212,7 +212,7 @@ TEST_F(PackageShapesTest, SeawaterShapesCarryEveryValue)
     const QList<double> unset = QVector<double>(ZModflowSWI2Package::kValueCount, noValue).toList();
     EXPECT_EQ(swi.polygons[0].values, unset);
     EXPECT_EQ(swi.polylines[0].vertices[1].values, unset);
-    EXPECT_EQ(swi.shapeValueCount, 1);
+    EXPECT_EQ(swi.shapeValueCount(), 1);
 }
 
 TEST_F(PackageShapesTest, VertexNumbersSkipShapesThatAreOffOrHideTheirVertices)
@@ -253,11 +253,11 @@ TEST_F(PackageShapesTest, RemovePolygonVertexKeepsTheHandlesAtTheMidpoints)
         // A hidden polygon before the square takes no numbers; a shown one does.
         package.polygons = {square(50, 60, 10), square(100, 60, 10), square(0, 10, 10)};
         package.polygons[0].isOn = false;
-        package.pickedVertex = 8 + c.vertex;
+        package.setPickedVertex(8 + c.vertex);
         QSignalSpy changed(&package, &ZModflowPackage::PolygonChanged);
-        package.modified = false;
+        package.setModified(false);
         package.Remove_Polygon_Vertex();
-        EXPECT_TRUE(package.modified) << "a removed vertex is a change to save";
+        EXPECT_TRUE(package.isModified()) << "a removed vertex is a change to save";
         EXPECT_EQ(package.currentPolygon, 2);
         EXPECT_EQ(changed.count(), 1);
         EXPECT_EQ(package.polygons[1].points.size(), 8);
@@ -268,7 +268,7 @@ TEST_F(PackageShapesTest, RemovePolygonVertexKeepsTheHandlesAtTheMidpoints)
             EXPECT_DOUBLE_EQ(points[i].y, c.expected[i].y) << "vertex " << c.vertex << " point " << i;
         }
     }
-    package.pickedVertex = 99;
+    package.setPickedVertex(99);
     package.Remove_Polygon_Vertex();
     EXPECT_EQ(package.polygons[2].points.size(), 6);
 }
@@ -290,7 +290,7 @@ TEST_F(PackageShapesTest, RemovePolylineVertexReportsEachRemovedEntry)
         const QList<ZVertex2D> original = package.polylines[0].vertices;
         QSignalSpy removed(&package, &ZModflowPackage::PolylineVertexRemoved);
         QSignalSpy changed(&package, &ZModflowPackage::PolylineChanged);
-        package.pickedVertex = c.vertex;
+        package.setPickedVertex(c.vertex);
         package.Remove_Polyline_Vertex();
         ASSERT_EQ(removed.count(), 2);
         for (int i = 0; i < 2; ++i)
@@ -307,7 +307,7 @@ TEST_F(PackageShapesTest, ClearingEmptiesTheValuesOfThePickedShapeOnly)
 {
     package.polygons = {square(0, 10, 10), square(20, 10, 10)};
     package.polygons[1].var = {4, 5};
-    package.pickedVertex = 9;
+    package.setPickedVertex(9);
     QSignalSpy polygonChanged(&package, &ZModflowPackage::PolygonChanged);
     package.Clear_Polygon_Data();
     EXPECT_EQ(package.polygons[0].values, QList<double>({1.0}));
@@ -320,7 +320,7 @@ TEST_F(PackageShapesTest, ClearingEmptiesTheValuesOfThePickedShapeOnly)
     package.polylines = {line({0, 1, 2})};
     package.polylines[0].vertices[0].values = {3};
     package.polylines[0].vertices[2].values = {7};
-    package.pickedVertex = 2;
+    package.setPickedVertex(2);
     package.Clear_Polyline_VertexData();
     EXPECT_EQ(package.polylines[0].vertices[0].values, QList<double>({3.0}));
     EXPECT_EQ(package.polylines[0].vertices[2].values, QList<double>({noValue}));
@@ -330,15 +330,15 @@ TEST_F(PackageShapesTest, UnloadingForgetsTheShapesAndTheirKey)
 {
     package.polygons = {square(0, 10, 10)};
     package.polylines = {line({0, 1, 2})};
-    package.shapesLayer = 3;
-    package.shapesPeriod = 1;
-    package.dataLoaded = true;
+    package.setShapesLayer(3);
+    package.setShapesPeriod(1);
+    package.setDataLoaded(true);
     package.UnloadData();
     EXPECT_TRUE(package.polygons.isEmpty());
     EXPECT_TRUE(package.polylines.isEmpty());
-    EXPECT_EQ(package.shapesLayer, -2);
-    EXPECT_EQ(package.shapesPeriod, -2);
-    EXPECT_FALSE(package.dataLoaded);
+    EXPECT_EQ(package.shapesLayer(), -2);
+    EXPECT_EQ(package.shapesPeriod(), -2);
+    EXPECT_FALSE(package.isDataLoaded());
     EXPECT_EQ(package.clearedData, 1);
 }
 
@@ -350,12 +350,12 @@ TEST_F(PackageShapesTest, APackageWithoutShapesHasNoShapeMenus)
     ASSERT_EQ(plain.shapes(), nullptr);
     plain.polygons = {square(0, 10, 10)};
     plain.polylines = {line({0, 1, 2})};
-    plain.pickedText = QStringLiteral("VPolygon2D");
-    plain.pickedVertex = 0;
+    plain.setPickedText(QStringLiteral("VPolygon2D"));
+    plain.setPickedVertex(0);
     package.polygons = plain.polygons;
     package.polylines = plain.polylines;
-    package.pickedText = plain.pickedText;
-    package.pickedVertex = 0;
+    package.setPickedText(plain.pickedText());
+    package.setPickedVertex(0);
     for (QAction* tool : {tools->polygonAction, tools->polylineAction}) {
         tool->setChecked(true);
         EXPECT_EQ(PackageShapeMenus::generalMenu(plain, tools, nullptr), nullptr) << tool->text().toStdString();
@@ -408,21 +408,21 @@ TEST_F(PackageShapesTest, PolygonPickMenuOffersOnlyWhatAppliesToThePickedPoint)
     package.polygons = {square(0, 10, 10), ZPolygon2D()};
     package.polygons[1].points = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 1}};
 
-    package.pickedText = QStringLiteral("   ");
-    package.pickedVertex = 0;
+    package.setPickedText(QStringLiteral("   "));
+    package.setPickedVertex(0);
     EXPECT_EQ(PackageShapeMenus::pickMenu(package, tools, nullptr), nullptr) << "blank text";
-    package.pickedText = QStringLiteral("VPolygon2D");
-    package.pickedVertex = 14;
+    package.setPickedText(QStringLiteral("VPolygon2D"));
+    package.setPickedVertex(14);
     EXPECT_EQ(PackageShapeMenus::pickMenu(package, tools, nullptr), nullptr) << "no polygon holds it";
 
-    package.pickedVertex = 2;  // a corner of the square
+    package.setPickedVertex(2);  // a corner of the square
     auto menu = PackageShapeMenus::pickMenu(package, tools, nullptr);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(entryTexts(*menu), QStringList({"Clear Polygon Data", "Remove Vertex", "Delete Polygon"}));
     EXPECT_EQ(package.currentPolygon, 0);
-    package.pickedVertex = 3;  // a handle
+    package.setPickedVertex(3);  // a handle
     EXPECT_EQ(entryTexts(*PackageShapeMenus::pickMenu(package, tools, nullptr)), QStringList({"Clear Polygon Data", "Delete Polygon"}));
-    package.pickedVertex = 8;  // a corner of the three-vertex ring: no fewer than three corners
+    package.setPickedVertex(8);  // a corner of the three-vertex ring: no fewer than three corners
     menu = PackageShapeMenus::pickMenu(package, tools, nullptr);
     EXPECT_EQ(entryTexts(*menu), QStringList({"Clear Polygon Data", "Delete Polygon"}));
     EXPECT_EQ(package.currentPolygon, 1);
@@ -431,8 +431,8 @@ TEST_F(PackageShapesTest, PolygonPickMenuOffersOnlyWhatAppliesToThePickedPoint)
 
     EditingPackage editing;
     editing.polygons = package.polygons;
-    editing.pickedText = QStringLiteral("VPolygon2D");
-    editing.pickedVertex = 0;
+    editing.setPickedText(QStringLiteral("VPolygon2D"));
+    editing.setPickedVertex(0);
     menu = PackageShapeMenus::pickMenu(editing, tools, nullptr);
     ASSERT_NE(entry(*menu, "Edit Polygon Data"), nullptr);
     entry(*menu, "Edit Polygon Data")->trigger();
@@ -443,14 +443,14 @@ TEST_F(PackageShapesTest, PolylinePickMenuOffersOnlyWhatAppliesToThePickedPoint)
 {
     tools->polylineAction->setChecked(true);
     package.polylines = {line({0, 1, 2}), line({0, 1, 2, 3, 4})};
-    package.pickedText = QStringLiteral("VBaseline2D");
-    package.pickedVertex = 1;  // a handle
+    package.setPickedText(QStringLiteral("VBaseline2D"));
+    package.setPickedVertex(1);  // a handle
     EXPECT_EQ(entryTexts(*PackageShapeMenus::pickMenu(package, tools, nullptr)), QStringList({"Delete Polyline"}));
-    package.pickedVertex = 0;
+    package.setPickedVertex(0);
     auto menu = PackageShapeMenus::pickMenu(package, tools, nullptr);
     EXPECT_EQ(entryTexts(*menu), QStringList({"Clear Vertex Data", "Remove Vertex", "Delete Polyline"}));
     EXPECT_FALSE(entry(*menu, "Remove Vertex")->isEnabled()) << "a polyline of three entries keeps them";
-    package.pickedVertex = 5;
+    package.setPickedVertex(5);
     menu = PackageShapeMenus::pickMenu(package, tools, nullptr);
     EXPECT_EQ(package.currentPolyline, 1);
     ASSERT_TRUE(entry(*menu, "Remove Vertex")->isEnabled());
@@ -506,8 +506,8 @@ TEST_F(PackageShapesTest, CellByCellToolHandsThePickToTheCellMenu)
     package.polygons = {square(0, 10, 10)};
     package.showPickContextMenu(QStringLiteral("cell"), 4);
     EXPECT_EQ(package.cellMenus, QStringList({"cell:4"}));
-    EXPECT_EQ(package.pickedText, "cell");
-    EXPECT_EQ(package.pickedVertex, 4);
+    EXPECT_EQ(package.pickedText(), "cell");
+    EXPECT_EQ(package.pickedVertex(), 4);
 }
 
 // The menu's entry opens the interface's manager; only an accepted one marks the package.
@@ -516,7 +516,7 @@ TEST_F(PackageShapesTest, ManagePolygonsSelectsTheFirstWhileOpenAndMarksAnAccept
     tools->polygonAction->setChecked(true);
     package.polygons = {square(0, 10, 10), square(20, 10, 10)};
     for (const bool accept : {false, true}) {
-        package.modified = false;
+        package.setModified(false);
         appData.session().setChanged(false);
         int currentWhileOpen = -5;
         QString title;
@@ -533,7 +533,7 @@ TEST_F(PackageShapesTest, ManagePolygonsSelectsTheFirstWhileOpenAndMarksAnAccept
         EXPECT_EQ(currentWhileOpen, 0) << accept;
         EXPECT_EQ(title, "Polygons");
         EXPECT_EQ(package.currentPolygon, -1) << accept;
-        EXPECT_EQ(package.modified, accept);
+        EXPECT_EQ(package.isModified(), accept);
         EXPECT_EQ(appData.session().isChanged(), accept);
     }
 }
@@ -545,7 +545,7 @@ TEST_F(PackageShapesTest, ManagePolylinesMarksOnlyAnAcceptedEdit)
     package.AddPolyline();
     ASSERT_EQ(package.polylines.size(), 1);
     for (const bool accept : {false, true}) {
-        package.modified = false;
+        package.setModified(false);
         QString title;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -557,7 +557,7 @@ TEST_F(PackageShapesTest, ManagePolylinesMarksOnlyAnAcceptedEdit)
         timer.start(20);
         entry(*PackageShapeMenus::generalMenu(package, tools, nullptr), "Manage Polylines")->trigger();
         EXPECT_EQ(title, "Polylines") << accept;
-        EXPECT_EQ(package.modified, accept);
+        EXPECT_EQ(package.isModified(), accept);
     }
 }
 
@@ -596,7 +596,7 @@ TEST_F(PackageShapesTest, ShapeFilesRoundTripThroughThePackage)
     ASSERT_TRUE(other.LoadPolygonsFromFile(polygonFile));
     ASSERT_EQ(other.polygons.size(), 3) << "shapes read are appended";
     EXPECT_EQ(polygonChanged.count(), 1);
-    EXPECT_TRUE(other.modified);
+    EXPECT_TRUE(other.isModified());
     for (int i = 0; i < 2; ++i) {
         const ZPolygon2D& read = other.polygons[i + 1];
         const ZPolygon2D& written = package.polygons[i];
@@ -611,7 +611,7 @@ TEST_F(PackageShapesTest, ShapeFilesRoundTripThroughThePackage)
             EXPECT_NEAR(read.points[k].y, written.points[k].y, 1e-3);
         }
     }
-    other.shapeValueCount = 1;
+    other.setShapeValueCount(1);
     ASSERT_TRUE(other.LoadPolylinesFromFile(polylineFile));
     ASSERT_EQ(other.polylines.size(), 1);
     EXPECT_EQ(other.polylines[0].vertices.size(), 5);
@@ -620,7 +620,7 @@ TEST_F(PackageShapesTest, ShapeFilesRoundTripThroughThePackage)
 
     // A file of the other kind is refused with a message and changes nothing.
     testsupport::ModalWatcher watcher;
-    other.modified = false;
+    other.setModified(false);
     EXPECT_FALSE(other.LoadPolygonsFromFile(polylineFile));
     EXPECT_FALSE(other.LoadPolylinesFromFile(polygonFile));
     EXPECT_FALSE(other.LoadPolygonsFromFile(dir.filePath("missing.polygon")));
@@ -628,7 +628,7 @@ TEST_F(PackageShapesTest, ShapeFilesRoundTripThroughThePackage)
                                             "Could not open the selected file for reading.\n"}));
     EXPECT_EQ(other.polygons.size(), 3);
     EXPECT_EQ(other.polylines.size(), 1);
-    EXPECT_FALSE(other.modified);
+    EXPECT_FALSE(other.isModified());
 }
 
 TEST_F(PackageShapesTest, ShapeMenusAskForTheirFilesAndHandThemToThePackage)

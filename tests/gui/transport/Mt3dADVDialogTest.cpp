@@ -84,7 +84,7 @@ TEST_F(Mt3dADVDialogTest, OkStoresWhatTheEditorsShowHiddenRowsIncluded)
     EXPECT_EQ(transport->adv->NPLANE, 1);
     EXPECT_EQ(transport->adv->MXPART, 100);
     EXPECT_DOUBLE_EQ(transport->adv->PERCEL, 0.76);
-    EXPECT_EQ(transport->adv->Status, ZModflowPackage::DataChanged);
+    EXPECT_EQ(transport->adv->status(), ZModflowPackage::DataChanged);
     EXPECT_TRUE(transport->adv->Active);
 }
 
@@ -105,12 +105,12 @@ TEST_F(Mt3dADVDialogTest, ParticlesUnderMt3dUsgsWithDryCellsOutdateTheBasicTrans
     for (const Case& c : cases) {
         transport->adv->MIXELM = c.from;
         ASSERT_TRUE(transport->adv->SetBasicSettingsXML());
-        transport->btn->Status = ZModflowPackage::FileBuilt;
+        transport->btn->setStatus(ZModflowPackage::FileBuilt);
         Mt3dADVDialog dialog(nullptr, model->GetMt3dData(), model->modelItem(), QString());
         dialog.cbMIXELM->setCurrentIndex(c.to);
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
-        EXPECT_EQ(transport->adv->Status, ZModflowPackage::DataChanged) << c.from << "->" << c.to;
-        EXPECT_EQ(transport->btn->Status == ZModflowPackage::DataChanged, c.btnMarked) << c.from << "->" << c.to;
+        EXPECT_EQ(transport->adv->status(), ZModflowPackage::DataChanged) << c.from << "->" << c.to;
+        EXPECT_EQ(transport->btn->status() == ZModflowPackage::DataChanged, c.btnMarked) << c.from << "->" << c.to;
     }
 }
 

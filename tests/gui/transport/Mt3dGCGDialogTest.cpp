@@ -36,7 +36,7 @@ TEST_F(Mt3dGCGDialogTest, CcloseMustBeAPositiveNumber)
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << text;
         EXPECT_EQ(dialog.leCCLOSE->selectedText(), dialog.leCCLOSE->text()) << text;
         EXPECT_DOUBLE_EQ(gcg().CCLOSE, 1e-5) << text;
-        EXPECT_NE(gcg().Status, ZModflowPackage::DataChanged) << text;
+        EXPECT_NE(gcg().status(), ZModflowPackage::DataChanged) << text;
     }
     Mt3dGCGDialog dialog(nullptr, model.get(), QString());
     typeInto(dialog.leCCLOSE, "1e-7");
@@ -62,7 +62,7 @@ TEST_F(Mt3dGCGDialogTest, ShowsThePackageAndOkStoresItsSettings)
     EXPECT_EQ(gcg().ISOLVE, 2);
     EXPECT_DOUBLE_EQ(gcg().CCLOSE, 1e-5);
     EXPECT_TRUE(gcg().fileText().startsWith("12 50 3 0")) << gcg().fileText().toStdString();
-    EXPECT_EQ(gcg().Status, ZModflowPackage::DataChanged);
+    EXPECT_EQ(gcg().status(), ZModflowPackage::DataChanged);
 
     // The next build reloads the stored settings: they hold the accepted edits.
     gcg().MXITER = 99;

@@ -108,7 +108,7 @@ TEST_F(Mt3dOCDialogTest, OkRefusesAnInvalidTimeThenStoresTheTimesAsShown)
 {
     transport->TIMPRS = {0, 10, 20};
     transport->NPRS = 1;
-    transport->btn->Status = ZModflowPackage::FileBuilt;
+    transport->btn->setStatus(ZModflowPackage::FileBuilt);
     ASSERT_TRUE(transport->writeXML());
     Mt3dOCDialog dialog(nullptr, model->GetMt3dData(), &model->grid(), &model->sessionLink(), QString());
     dialog.show();
@@ -127,7 +127,7 @@ TEST_F(Mt3dOCDialogTest, OkRefusesAnInvalidTimeThenStoresTheTimesAsShown)
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(dialog.tabWidget->currentIndex(), 1);
         EXPECT_EQ(dialog.MT3DOutputTimeTable->currentRow(), 1);
-        EXPECT_EQ(transport->btn->Status, ZModflowPackage::FileBuilt) << "nothing stored";
+        EXPECT_EQ(transport->btn->status(), ZModflowPackage::FileBuilt) << "nothing stored";
     }
     typeInCell(dialog.MT3DOutputTimeTable, 1, 0, "15");
     dialog.MT3DOCTable->item(Mt3dOCDialog::SAVUCN, 1)->setCheckState(Qt::Unchecked);
@@ -135,7 +135,7 @@ TEST_F(Mt3dOCDialogTest, OkRefusesAnInvalidTimeThenStoresTheTimesAsShown)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(transport->TIMPRS, (QList<double>{0, 15, 20}));
     EXPECT_FALSE(transport->SAVUCN);
-    EXPECT_EQ(transport->btn->Status, ZModflowPackage::DataChanged);
+    EXPECT_EQ(transport->btn->status(), ZModflowPackage::DataChanged);
     transport->TIMPRS.clear();
     ASSERT_TRUE(transport->readXML());
     EXPECT_EQ(transport->TIMPRS, (QList<double>{0, 15, 20})) << "stored with the project";

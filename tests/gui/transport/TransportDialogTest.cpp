@@ -50,7 +50,7 @@ protected:
     {
         QStringList marked;
         for (ZModflowPackage* package : transport->packages)
-            if (package->Status == ZModflowPackage::DataChanged)
+            if (package->status() == ZModflowPackage::DataChanged)
                 marked << package->m_qsObjectType;
         return marked;
     }
@@ -58,7 +58,7 @@ protected:
     void clearMarks()
     {
         for (ZModflowPackage* package : transport->packages)
-            package->Status = ZModflowPackage::FileBuilt;
+            package->setStatus(ZModflowPackage::FileBuilt);
         ASSERT_TRUE(transport->writeXML());
     }
     static void selectEngine(TransportDialog& dialog, int engine)
@@ -397,7 +397,7 @@ TEST_F(TransportDialogTest, AnMt3dImportSelectsTheEngineItsPackagesNeed)
         EXPECT_EQ(dialog.cbTransportModel->currentData().toInt(), int(ZMt3dData::MT3DMS));
         EXPECT_TRUE(dialog.PackageTable->isRowHidden(D::SFTRow));
         for (ZModflowPackage* package : transport->packages)
-            EXPECT_EQ(package->Status, ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
+            EXPECT_EQ(package->status(), ZModflowPackage::DataChanged) << package->m_qsObjectType.toStdString();
     }
 }
 

@@ -249,7 +249,7 @@ TEST_F(SectionWindowTest, ArrowKeysPaintTheCopiedValueAndSaveAfterTheLastPaste)
     QTest::keyClick(window.vtkwidget, Qt::Key_Down);
     EXPECT_EQ(window.GetCurrentRow(), 3);
     EXPECT_EQ(window.GetCurrentLayer(), 1);
-    EXPECT_EQ(zones->columnSectionValues, (QList<double>{1, 7, 7, 7, 1, 1, 1, 7}));
+    EXPECT_EQ(zones->columnSectionValues(), (QList<double>{1, 7, 7, 7, 1, 1, 1, 7}));
     XModflowGridItem* grid = item->gridItem();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->mask()->columnSectionMarks, (QList<int>{2, 3, 7})) << "cells reached are marked";

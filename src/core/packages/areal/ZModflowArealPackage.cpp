@@ -57,12 +57,12 @@ bool wholeNumbers(const ZModflowArealPackage::ArealArray& array)
 ZModflowArealPackage::ZModflowArealPackage(const PackageParts& parts, ZItemLink* item)
     : ZModflowFlowPackage(parts, item), ArrayDataExchange(this)
 {
-    defaultValue = 0.0;
-    twoDimensional = true;
+    setDefaultValue(0.0);
+    setTwoDimensional(true);
     arealData = true;
-    unloadAfterDrawing = true;
-    loadForDrawing = true;
-    printFlagDependent = true;
+    setUnloadAfterDrawing(true);
+    setLoadForDrawing(true);
+    setPrintFlagDependent(true);
     m_bShapefileExport = false;
 }
 
@@ -76,10 +76,10 @@ ZModflowArealPackage::~ZModflowArealPackage()
 void ZModflowArealPackage::declareArrays(const QVector<ArealArray>& arrays)
 {
     m_arrays = arrays;
-    shapeValueCount = m_arrays.size();
-    dataArrayNames.clear();
+    setShapeValueCount(m_arrays.size());
+    setDataArrayNames({});
     for (const ArealArray& array : m_arrays)
-        dataArrayNames.insert(array.key, array.interpolated);
+        addDataArray(array.key, array.interpolated);
 }
 
 int ZModflowArealPackage::rowPeriod(int array, int period) const
@@ -178,11 +178,11 @@ void ZModflowArealPackage::ClearCurrentData()
 {
     for (int a = 0; a < m_arrays.size(); ++a)
         storedArray(a)->clear();
-    currentValues.clear();
-    displayCells.clear();
-    loadedPeriod = -2;
-    sectionRow = -2;
-    sectionColumn = -2;
+    m_currentValues.clear();
+    m_displayCells.clear();
+    setLoadedPeriod(-2);
+    setSectionRow(-2);
+    setSectionColumn(-2);
 }
 
 void ZModflowArealPackage::UnloadData()
@@ -231,17 +231,17 @@ bool ZModflowArealPackage::LoadData(int period, int, int, bool force, bool withS
         settingsLoaded = true;
     }
     const int effective = GetEffectivePeriod(period);
-    if (withShapes && (period != shapesPeriod || force)) {
-        shapesPeriod = period;
-        ZModflowUtility::getPolygonsFromDBXML(modelId(), kArealRows, key + QStringLiteral("_polygonsXML"), -1, effective,
+    if (withShapes && (period != shapesPeriod() || force)) {
+        setShapesPeriod(period);
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), kArealRows, key() + QStringLiteral("_polygonsXML"), -1, effective,
                                               -1, polygons);
-        ZModflowUtility::getPolylinesFromDBXML(modelId(), kArealRows, key + QStringLiteral("_polylinesXML"), -1,
-                                               effective, -1, polylines, shapeValueCount);
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), kArealRows, key() + QStringLiteral("_polylinesXML"), -1,
+                                               effective, -1, polylines, shapeValueCount());
     }
-    if (period == loadedPeriod && !force)
+    if (period == loadedPeriod() && !force)
         return result;
     ClearCurrentData();
-    loadedPeriod = period;
+    setLoadedPeriod(period);
     const int count = cellCount();
     for (int a = 0; a < m_arrays.size(); ++a) {
         QList<double>& values = *storedArray(a);
@@ -251,13 +251,13 @@ bool ZModflowArealPackage::LoadData(int period, int, int, bool force, bool withS
             ZModflowUtility::fillDoubleList(values, count, m_arrays.at(a).defaultValue);
     }
     refreshDisplayCells();
-    dataLoaded = true;
+    setDataLoaded(true);
     return result;
 }
 
 void ZModflowArealPackage::refreshDisplayCells()
 {
-    displayCells.clear();
+    m_displayCells.clear();
     const int ncol = grid().GetNumberOfColumns();
     const QList<double>& first = *storedArray(0);
     for (int i = 0; ncol > 0 && i < first.size(); ++i) {
@@ -269,7 +269,7 @@ void ZModflowArealPackage::refreshDisplayCells()
         cell.Layer = grid().currentLayer;
         cell.cellindex2D = i;
         cell.values[0] = first.at(i);
-        displayCells << cell;
+        m_displayCells << cell;
     }
 }
 
@@ -280,10 +280,10 @@ bool ZModflowArealPackage::SaveData(int period, int, int)
     bool result = WriteSettings();
     const QString id = modelId();
     if (result)
-        result = ZModflowUtility::savePolygonsToDBXML(id, kArealRows, key + QStringLiteral("_polygonsXML"), -1, period, -1,
+        result = ZModflowUtility::savePolygonsToDBXML(id, kArealRows, key() + QStringLiteral("_polygonsXML"), -1, period, -1,
                                                       polygons);
     if (result)
-        result = ZModflowUtility::savePolylinesToDBXML(id, kArealRows, key + QStringLiteral("_polylinesXML"), -1, period,
+        result = ZModflowUtility::savePolylinesToDBXML(id, kArealRows, key() + QStringLiteral("_polylinesXML"), -1, period,
                                                        -1, polylines);
     for (int a = 0; a < m_arrays.size() && result; ++a)
         result = ModelDataStore::writeDoubleList(id, kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
@@ -292,8 +292,8 @@ bool ZModflowArealPackage::SaveData(int period, int, int)
     if (result)
         SetPeriodStatus(period, 1, 1);
     SetBasicSettingsXML();
-    if (modified) {
-        emit modelNotices().arrayChanged(key);
+    if (isModified()) {
+        emit modelNotices().arrayChanged(key());
         m_bChanged = true;
     }
     return result;
@@ -326,7 +326,7 @@ bool ZModflowArealPackage::LoadPeriodData(int period)
 bool ZModflowArealPackage::LoadStaticArrays()
 {
     // The period arrays in memory no longer go with these: the next LoadData reads both.
-    loadedPeriod = -2;
+    setLoadedPeriod(-2);
     for (int a = 0; a < m_arrays.size(); ++a)
         if (m_arrays.at(a).wholeRun)
             storedArray(a)->clear();
@@ -349,9 +349,9 @@ void ZModflowArealPackage::InitializeData()
     if (HasPeriodData(period))
         return;
     UnloadData();
-    ZModflowUtility::savePolygonsToDBXML(modelId(), kArealRows, key + QStringLiteral("_polygonsXML"), -1, period, -1,
+    ZModflowUtility::savePolygonsToDBXML(modelId(), kArealRows, key() + QStringLiteral("_polygonsXML"), -1, period, -1,
                                          polygons);
-    ZModflowUtility::savePolylinesToDBXML(modelId(), kArealRows, key + QStringLiteral("_polylinesXML"), -1, period, -1,
+    ZModflowUtility::savePolylinesToDBXML(modelId(), kArealRows, key() + QStringLiteral("_polylinesXML"), -1, period, -1,
                                           polylines);
     if (cellCount() > 0)
         fillDefaults();
@@ -416,7 +416,7 @@ bool ZModflowArealPackage::SetCurrentCellValue()
 
 double ZModflowArealPackage::GetCellValue(int index3D)
 {
-    const int variable = arrayOfVariable(FloodFillParameter) >= 0 ? FloodFillParameter : highlightFallback();
+    const int variable = arrayOfVariable(floodFillParameter()) >= 0 ? floodFillParameter() : highlightFallback();
     return variable < 0 ? std::numeric_limits<double>::quiet_NaN() : GetCellValue(index3D, variable);
 }
 
@@ -455,7 +455,7 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int 
 
 void ZModflowArealPackage::ShowEqualValueCells()
 {
-    const QList<double>* values = variableArray(FloodFillParameter);
+    const QList<double>* values = variableArray(floodFillParameter());
     modelServices().showEqualValueCells(values ? *values : *storedArray(0));
 }
 
@@ -468,18 +468,18 @@ bool ZModflowArealPackage::ApplySourceData(const QString& sourceKey, int sourceL
     QList<double>* target = variableArray(variable);
     if (!target || !grid().discretization)
         return false;
-    currentValues = *target;
+    m_currentValues = *target;
     bool stored = false;
     const bool applied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
     if (applied) {
-        *target = currentValues;
+        *target = m_currentValues;
         const int array = arrayOfVariable(variable);
         stored = ModelDataStore::writeDoubleList(modelId(), kArealRows, m_arrays.at(array).key, -1,
                                                   rowPeriod(array, destinationPeriod), -1, *target);
         if (stored)
-            modified = true;
+            setModified(true);
     }
-    currentValues.clear();
+    m_currentValues.clear();
     emit modelNotices().cellDataChanged(-1);
     return applied && stored;
 }
@@ -490,13 +490,13 @@ void ZModflowArealPackage::ModifyData(const QString& arrayKey, int variable, int
 {
     QList<double>* target = variableArray(variable);
     if (target) {
-        currentValues = *target;
+        m_currentValues = *target;
         ZModflowFlowPackage::ModifyData(arrayKey, variable, code, area, value, minimum, maximum, -1, period, -1,
                                         allLayers, false);
-        *target = currentValues;
+        *target = m_currentValues;
     }
     emit modelNotices().cellDataChanged(-1);
-    currentValues.clear();
+    m_currentValues.clear();
 }
 
 QMap<int, QList<int>> ZModflowArealPackage::GetImportFields()
@@ -518,18 +518,18 @@ QList<double>* ZModflowArealPackage::importTarget(const DataImportRequest& reque
     storedName = m_arrays.at(arrayOfVariable(request.variable)).key;
     // The shapefile's features carry the value at the variable's index, which may lie beyond
     // the values a drawn shape carries (ETS's segments).
-    m_shapeValueCountOutsideImport = shapeValueCount;
+    m_shapeValueCountOutsideImport = shapeValueCount();
     if (request.format == ArrayExchange::Shapefile)
-        shapeValueCount = std::max(shapeValueCount, variableCount());
+        setShapeValueCount(std::max(shapeValueCount(), variableCount()));
     return target;
 }
 
 void ZModflowArealPackage::finishArrayImport(const DataImportRequest&, bool imported)
 {
-    shapeValueCount = m_shapeValueCountOutsideImport;
+    setShapeValueCount(m_shapeValueCountOutsideImport);
     if (imported)
         setModifiedFlags();
-    currentValues.clear();
+    m_currentValues.clear();
     emit modelNotices().cellDataChanged(-1);
 }
 
@@ -539,9 +539,9 @@ bool ZModflowArealPackage::exportToFile(const QString& fileName, int format, int
     const QList<double>* source = variableArray(variable);
     if (!source)
         return false;
-    currentValues = *source;
+    m_currentValues = *source;
     const bool written = ExportData(fileName, format, m_arrays.at(arrayOfVariable(variable)).key, parameters);
-    currentValues.clear();
+    m_currentValues.clear();
     return written;
 }
 
@@ -592,7 +592,7 @@ void ZModflowArealPackage::ApplyPolylineIntersections(bool replace, const QList<
         CellsToArray(records, a, means, wholeNumbers(m_arrays.at(a)));
         for (const cell& record : records) {
             const int i = record.index;
-            if (record.values.size() < shapeValueCount || i < 0 || i >= values.size() ||
+            if (record.values.size() < shapeValueCount() || i < 0 || i >= values.size() ||
                 record.values.constFirst() == kNoValue || reached.contains(i))
                 continue;
             reached.insert(i);
@@ -629,7 +629,7 @@ void ZModflowArealPackage::RefineGridPeriod(const QList<int>& columnCounts, cons
         for (int a : present)
             ModelDataStore::writeDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
                                              *storedArray(a));
-        modified = true;
+        setModified(true);
     } else if (m_newColumnCount <= 0 || m_newRowCount <= 0) {
         // No period resampled yet: the extent follows the counts of this refinement.
         m_newColumnCount = sumOfRefinementCounts(columnCounts);

@@ -68,8 +68,8 @@ bool ZModflowArealPackage::periodHasData(int period) const
 {
     if (period == 0)
         return true;
-    const auto status = PeriodDataStatus.constFind(period);
-    return status != PeriodDataStatus.constEnd() && status->ExistenceFlag > 0 && status->UseFlag > 0;
+    const auto status = periodDataStatus().constFind(period);
+    return status != periodDataStatus().constEnd() && status->ExistenceFlag > 0 && status->UseFlag > 0;
 }
 
 void ZModflowArealPackage::writeRealArray(QTextStream& out, int array, int period, int ncol, int nrow, bool print,
@@ -96,7 +96,7 @@ void ZModflowArealPackage::writeLayerArray(QTextStream& out, int array, int peri
 
 int ZModflowArealPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     ReadSettings();
     const int nper = grid().GetNumberOfStressPeriods();
@@ -121,17 +121,17 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
 {
     if (SearchPestParameters(true).isEmpty())
         return -1;
-    PackageFileSteps::logText(log, QStringLiteral("Build template file %1 for %2.\r\n").arg(templateFilename, m_qsDescription));
+    PackageFileSteps::logText(log, QStringLiteral("Build template file %1 for %2.\r\n").arg(templateFilename(), m_qsDescription));
     ReadSettings();
-    const QString path = folder + templateFilename;
+    const QString path = folder + templateFilename();
     try {
         GeneratedFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             PackageFileSteps::logText(log, m_qsDescription + QStringLiteral("\r\n") +
                                                QStringLiteral("...Could not open the following file for writing.\r\n") +
                                                QStringLiteral("   ") + path + QStringLiteral("\r\n"));
-            templateStatus = FileNotWritable;
-            return templateStatus;
+            setTemplateStatus(FileNotWritable);
+            return templateStatus();
         }
         QTextStream out(&file);
         out.setLocale(QLocale::c());
@@ -144,20 +144,20 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
                    .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
         out << optionLine();
         writeStaticRecords(out, ncol, nrow, print);
-        const qint32 before = Status;
+        const qint32 before = status();
         for (int period = 0; period < nper; ++period) {
             setProgressStep(ProgressStep::BuildTemplateFile, ProgressStep::StressPeriod, period + 1, nper);
             if (StartWriteInputFile(log)) {
-                Status = before;  // the input file's state is not the template's
-                return templateStatus;
+                setStatus(before);  // the input file's state is not the template's
+                return templateStatus();
             }
             writePeriod(out, period, ncol, nrow, print, true);
         }
         if (!commitTextFile(out, file))
             throw std::runtime_error(QStringLiteral("could not write %1").arg(path).toStdString());
-        templateBuildDateTime = file.lastModified();
+        setTemplateBuildDateTime(file.lastModified());
         PackageFileSteps::logText(log, QStringLiteral("...completed successfully.\r\n"));
-        templateStatus = FileBuilt;
+        setTemplateStatus(FileBuilt);
         storeBuildResult();
         return 1;
     } catch (const std::runtime_error& error) {
@@ -167,7 +167,7 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
     } catch (...) {
         PackageFileSteps::logText(log, QStringLiteral("...Unknown failure occurred. Possible memory corruption\r\n"));
     }
-    templateStatus = BuildFailed;
+    setTemplateStatus(BuildFailed);
     return BuildFailed;
 }
 

@@ -12,7 +12,7 @@ InternalFlowPackage::InternalFlowPackage(const PackageParts& parts, PackageKind 
       m_kind(kind)
 {
     setKindIdentity(kind);
-    printFlagDependent = true;
+    setPrintFlagDependent(true);
 }
 
 InternalFlowPackage::~InternalFlowPackage()
@@ -27,20 +27,20 @@ QString InternalFlowPackage::GetNameFileEntry()
 
 int InternalFlowPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || excludedFromBuild || !grid().discretization)
+    if (!rebuildWanted() || isExcludedFromBuild() || !grid().discretization)
         return -1;
     const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, false); });
     if (result == 2)
-        Status = BuildFailed;
+        setStatus(BuildFailed);
     return result;
 }
 
 int InternalFlowPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    if (excludedFromBuild || !grid().discretization || SearchPestParameters(true).isEmpty())
+    if (isExcludedFromBuild() || !grid().discretization || SearchPestParameters(true).isEmpty())
         return -1;
     const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, true); });
     if (result == 2)
-        templateStatus = 2;
+        setTemplateStatus(2);
     return result;
 }

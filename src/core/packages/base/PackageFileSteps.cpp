@@ -92,7 +92,7 @@ namespace {
 struct BuiltFile
 {
     QString path;
-    qint32& status;
+    bool templateFile;  // the PEST template's status, not the input file's
     QString notWritableText;
     std::function<void(const QDateTime& written)> onBuilt;
 };
@@ -103,9 +103,15 @@ int writeBuiltFile(ZModflowPackage& package, QTextStream* log, const BuiltFile& 
     // Written beside the old file and renamed over it when whole: a failed or killed build leaves
     // the old file as it was.
     GeneratedFile file(target.path);
+    auto setStatus = [&](qint32 status) {
+        if (target.templateFile)
+            package.setTemplateStatus(status);
+        else
+            package.setStatus(status);
+    };
     auto notWritable = [&] {
         logText(log, target.notWritableText);
-        target.status = ZModflowPackage::FileNotWritable;
+        setStatus(ZModflowPackage::FileNotWritable);
         return int(ZModflowPackage::FileNotWritable);
     };
     try {
@@ -115,13 +121,13 @@ int writeBuiltFile(ZModflowPackage& package, QTextStream* log, const BuiltFile& 
         out.setLocale(QLocale::c());
         if (!write(out)) {
             out.flush();
-            return target.status;
+            return target.templateFile ? package.templateStatus() : package.status();
         }
         if (!commitTextFile(out, file))
             return notWritable();
         target.onBuilt(file.lastModified());
         logText(log, QStringLiteral("...completed successfully.\r\n"));
-        target.status = ZModflowPackage::FileBuilt;
+        setStatus(ZModflowPackage::FileBuilt);
         package.storeBuildResult();
         return 1;
     } catch (const std::runtime_error& error) {
@@ -131,7 +137,7 @@ int writeBuiltFile(ZModflowPackage& package, QTextStream* log, const BuiltFile& 
     } catch (...) {
         logText(log, QStringLiteral("...Unknown failure occurred. Possible memory corruption\r\n"));
     }
-    target.status = ZModflowPackage::BuildFailed;
+    setStatus(ZModflowPackage::BuildFailed);
     return int(ZModflowPackage::BuildFailed);
 }
 
@@ -154,9 +160,9 @@ int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& fo
                                             : package.m_qsDescription + QStringLiteral("\r\n") +
                                                   QStringLiteral("...Could not open the following file for writing.\r\n") +
                                                   QStringLiteral("   ") + path + QStringLiteral("\r\n");
-    return writeBuiltFile(package, log, {path, package.Status, notWritable, [&](const QDateTime& written) {
-                                             package.BuildDateTime = written;
-                                             package.rebuildInputFile = false;
+    return writeBuiltFile(package, log, {path, false, notWritable, [&](const QDateTime& written) {
+                                             package.setBuildDateTime(written);
+                                             package.setRebuildWanted(false);
                                          }},
                           write);
 }
@@ -165,13 +171,13 @@ int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString&
                       const std::function<bool(QTextStream& out)>& write,
                       const std::function<QString(const QString& path)>& openFailure)
 {
-    logText(log, QStringLiteral("Build template file %1 for %2.\r\n").arg(package.templateFilename, package.m_qsDescription));
-    const QString path = folder + package.templateFilename;
+    logText(log, QStringLiteral("Build template file %1 for %2.\r\n").arg(package.templateFilename(), package.m_qsDescription));
+    const QString path = folder + package.templateFilename();
     const QString notWritable =
         openFailure ? openFailure(path)
                     : QStringLiteral("...Could not open the following file for writing.\r\n...") + path + QStringLiteral("\r\n");
-    return writeBuiltFile(package, log, {path, package.templateStatus, notWritable, [&](const QDateTime& written) {
-                                             package.templateBuildDateTime = written;
+    return writeBuiltFile(package, log, {path, true, notWritable, [&](const QDateTime& written) {
+                                             package.setTemplateBuildDateTime(written);
                                          }},
                           write);
 }
@@ -313,10 +319,10 @@ const SettingTable<SettingsFrame>& leadingSettings()
 const SettingTable<ZModflowPackage>& trailingSettings()
 {
     static const SettingTable<ZModflowPackage> table{
-        {"ModifiedDateTime", &ZModflowPackage::ModifiedDateTime},
-        {"BuildDateTime", &ZModflowPackage::BuildDateTime},
+        {"ModifiedDateTime", &ZModflowPackage::modifiedDateTime, &ZModflowPackage::setModifiedDateTime},
+        {"BuildDateTime", &ZModflowPackage::buildDateTime, &ZModflowPackage::setBuildDateTime},
         {"Active", &ZModflowPackage::Active},
-        {"Status", &ZModflowPackage::Status},
+        {"Status", &ZModflowPackage::status, &ZModflowPackage::setStatus},
     };
     return table;
 }
@@ -370,7 +376,7 @@ bool storeSettings(ZModflowPackage& package, const QString& className,
                    const std::function<void(QXmlStreamWriter&)>& ownAttributes)
 {
     return ModelDataStore::writeByteArrayGlobal(package.modelId(), kPackageSettingsTable,
-                                                package.key + kPackageSettingsSuffix,
+                                                package.key() + kPackageSettingsSuffix,
                                                 composeSettings(package, className, ownAttributes));
 }
 
@@ -378,7 +384,7 @@ bool loadSettings(ZModflowPackage& package, const QString& owner,
                   const std::function<void(const QXmlStreamAttributes&)>& ownAttributes)
 {
     QByteArray bytes;
-    if (!ModelDataStore::readByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key + kPackageSettingsSuffix, bytes) ||
+    if (!ModelDataStore::readByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key() + kPackageSettingsSuffix, bytes) ||
         bytes.isEmpty())
         return false;
     QString error;
@@ -392,7 +398,7 @@ namespace {
 
 QString settingsRecordName(const ZModflowPackage& package)
 {
-    return package.key + QStringLiteral("_SettingsXML");
+    return package.key() + QStringLiteral("_SettingsXML");
 }
 
 }  // namespace

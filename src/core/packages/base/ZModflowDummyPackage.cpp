@@ -6,6 +6,6 @@ ZModflowDummyPackage::ZModflowDummyPackage(const PackageParts& parts, int dataTy
     : ZModflowFlowPackage(parts, nullptr)
 {
     m_Type = dataType;
-    key = modelDataTypeName(dataType);
-    m_qsObjectType = key;
+    setKey(modelDataTypeName(dataType));
+    m_qsObjectType = key();
 }

@@ -44,7 +44,7 @@ ProjectSession* projectSessionOf(const ZModflowPackage& package)
 ZModflowFlowPackage::ZModflowFlowPackage(const PackageParts& parts, ZItemLink* item)
     : ZModflowPackage(parts, item, 0.0, true, -DBL_MAX, DBL_MAX, 1)
 {
-    periodDependent = true;
+    setPeriodDependent(true);
     // The boundary packages' imports take no subgrid; a format that combines values enables
     // the operation.
     importAreaEnabled = false;
@@ -75,17 +75,17 @@ void ZModflowFlowPackage::ApplyFeatureList(const QList<cell>& records, int value
     if (!grid().GetModelSize(ncol, nrow, nlay))
         return;
     const int size = ncol * nrow;
-    currentValues = QVector<double>(size, kNoValue).toList();
+    m_currentValues = QVector<double>(size, kNoValue).toList();
     for (const cell& record : records) {
         if (valueIndex >= 0 && valueIndex < record.values.size() && record.index >= 0 && record.index < size)
-            currentValues[record.index] = record.values.at(valueIndex);
+            m_currentValues[record.index] = record.values.at(valueIndex);
     }
 }
 
 void ZModflowFlowPackage::ApplyPolygonData(int code)
 {
     int local = -1;
-    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex(), local, true);
     if (polygon && grid().discretization)
         ApplyPolygonIntersections(code, ZModflowShapeCells(*grid().discretization).GetCellsInPolygon(*polygon), -1);
 }
@@ -123,7 +123,7 @@ void ZModflowFlowPackage::CellsToArray(const QList<cell>& records, int valueInde
     QHash<int, QString> shapeOfCell;
     for (const cell& record : records) {
         const int i = record.index;
-        if (record.values.size() < shapeValueCount || i < 0 || i >= values.size() || valueIndex < 0
+        if (record.values.size() < shapeValueCount() || i < 0 || i >= values.size() || valueIndex < 0
             || valueIndex >= record.values.size() || record.values.constFirst() == kNoValue)
             continue;
         const double v = record.values.at(valueIndex);
@@ -179,11 +179,11 @@ bool ZModflowFlowPackage::applySourceToArray(QList<double>& array, const QString
                                              int sourceLayer, int sourcePeriod, int sourceSpecies, int code, int mode,
                                              const QString& area, int destinationPeriod)
 {
-    currentValues = array;
+    m_currentValues = array;
     bool applied = false;
     if (mode == 0) {
         applied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
-        array = currentValues;
+        array = m_currentValues;
     } else {
         applied = ApplySourceDataAllLayers(sourceKey, name, sourceLayer, sourcePeriod, sourceSpecies, code, area,
                                            destinationPeriod);
@@ -193,7 +193,7 @@ bool ZModflowFlowPackage::applySourceToArray(QList<double>& array, const QString
             || array.size() != n)
             ZModflowUtility::fillDoubleList(array, n, 0.0);
     }
-    currentValues.clear();
+    m_currentValues.clear();
     return applied;
 }
 
@@ -201,19 +201,19 @@ void ZModflowFlowPackage::modifyArray(QList<double>& array, const QString& name,
                                       const QString& area, double value, double minimum, double maximum, int layer,
                                       int period, bool allLayers)
 {
-    currentValues = array;
+    m_currentValues = array;
     ZModflowFlowPackage::ModifyData(name, field, code, area, value, minimum, maximum, layer, period, -1, allLayers,
                                     false);
-    array = currentValues;
-    currentValues.clear();
+    array = m_currentValues;
+    m_currentValues.clear();
 }
 
 bool ZModflowFlowPackage::exportArray(const QList<double>& array, const QString& name, const QString& fileName,
                                       int format, const QList<double>& parameters)
 {
-    currentValues = array;
+    m_currentValues = array;
     const bool exported = ExportData(fileName, format, name, parameters);
-    currentValues.clear();
+    m_currentValues.clear();
     return exported;
 }
 
@@ -221,17 +221,17 @@ bool ZModflowFlowPackage::exportArray(const QList<double>& array, const QString&
 
 QString ZModflowFlowPackage::cellsHeaderName() const
 {
-    return key + QStringLiteral("_cellsXML");
+    return key() + QStringLiteral("_cellsXML");
 }
 
 QString ZModflowFlowPackage::cellsChunkName(int chunk) const
 {
-    return key + QStringLiteral("_cellsBin_") + QString::number(chunk);
+    return key() + QStringLiteral("_cellsBin_") + QString::number(chunk);
 }
 
 QString ZModflowFlowPackage::cellsSingleRowName() const
 {
-    return key + QStringLiteral("_cellsBIN");
+    return key() + QStringLiteral("_cellsBIN");
 }
 
 QByteArray ZModflowFlowPackage::readCellsHeaderDocument(int period) const
@@ -255,7 +255,7 @@ int ZModflowFlowPackage::ReadCellsHeader(int period, bool& found)
     if (!reader.readNextStartElement())
         return 0;
     const QXmlStreamAttributes attributes = reader.attributes();
-    CellDataVersion = fromBase64Value(attributes.value(QLatin1String(kCellsVersionKey)).toString(), 1.0);
+    setCellDataVersion(fromBase64Value(attributes.value(QLatin1String(kCellsVersionKey)).toString(), 1.0));
     found = true;
     return fromBase64Value(attributes.value(QLatin1String(kCellCountKey)).toString(), 0);
 }
@@ -265,7 +265,7 @@ bool ZModflowFlowPackage::writeCellsHeader(int period, int count)
     Utf8XmlDocument document;
     QXmlStreamWriter& writer = document.writer();
     writer.writeStartElement(QStringLiteral("Cells"));
-    Utf8XmlDocument::writeAttribute(writer, QLatin1String(kCellsVersionKey), toBase64Value(CellDataVersion));
+    Utf8XmlDocument::writeAttribute(writer, QLatin1String(kCellsVersionKey), toBase64Value(cellDataVersion()));
     Utf8XmlDocument::writeAttribute(writer, QLatin1String(kCellCountKey), toBase64Value(count));
     writer.writeEndElement();
     return writeCellsRow(period, cellsHeaderName(), document.bytes());
@@ -335,7 +335,7 @@ int ZModflowFlowPackage::countCellChunks(int period) const
     ZDatabase db(path);
     const QList<QStringList> rows =
         db.selectRows(QStringLiteral("SELECT COUNT(*) FROM ModelData WHERE ") + kChunkCondition, 1,
-                      chunkValues(modelId(), key + QStringLiteral("_cellsBin_"), period));
+                      chunkValues(modelId(), key() + QStringLiteral("_cellsBin_"), period));
     return rows.isEmpty() ? 0 : rows.constFirst().value(0).toInt();
 }
 
@@ -348,7 +348,7 @@ bool ZModflowFlowPackage::decodeCellChunks(int period, const std::function<void(
     const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return true;  // no project: no chunks
-    const QString prefix = key + QStringLiteral("_cellsBin_");
+    const QString prefix = key() + QStringLiteral("_cellsBin_");
     ZDatabase db(path);
     // The chunks' row ids in chunk order first, then each chunk's bytes alone: ordering the rows
     // with their bytes would copy every chunk through SQLite's sorter (and its temporary file).
@@ -382,7 +382,7 @@ bool ZModflowFlowPackage::decodeCellChunks(int period, const std::function<void(
 
 bool ZModflowFlowPackage::deleteCellChunks(int period)
 {
-    const QString prefix = (key + QStringLiteral("_cellsBin_")).toUpper();
+    const QString prefix = (key() + QStringLiteral("_cellsBin_")).toUpper();
     return ModelDataStore::deleteRowsWhere(
         modelId(), QStringLiteral("ModelData"), kChunkCondition, chunkValues(modelId(), prefix, period),
         [&](const QString& name, int layer, int rowPeriod, int species) {
@@ -442,7 +442,7 @@ bool ZModflowFlowPackage::StartEdit()
 {
     {
         WaitScope wait;
-        modified = false;
+        setModified(false);
         m_madeForEdit = false;
         if (settingsStored()) {
             BackupData();
@@ -450,16 +450,16 @@ bool ZModflowFlowPackage::StartEdit()
             // Rows of a package never stored as a whole are data to keep. Without any, the
             // package starts from defaults, which are no change until edited: left so, the
             // package made for this edit goes with its end, and nobody is asked.
-            const bool holdsRows = ModelDataStore::modelDataExistsById(modelId(), key + QStringLiteral("_"), -1, -1, -1,
+            const bool holdsRows = ModelDataStore::modelDataExistsById(modelId(), key() + QStringLiteral("_"), -1, -1, -1,
                                                                    ModelDataStore::NameMatch::Prefix);
             {
                 // Storing the defaults may set a period's status, which counts as a change.
                 const ProjectChangeKept unchanged(projectSessionOf(*this));
                 InitializeData();
-                modified = false;
+                setModified(false);
             }
             if (holdsRows) {
-                modified = true;
+                setModified(true);
                 markProjectChanged();
             } else {
                 m_madeForEdit = true;
@@ -476,7 +476,7 @@ bool ZModflowFlowPackage::StartEdit()
 
 QString ZModflowFlowPackage::finishEditQuestion() const
 {
-    if (!modified)
+    if (!isModified())
         return QString();
     return QStringLiteral("Save the changes to %1 of the model '%2'?")
         .arg(m_qsDisplayName, modelServices().modelName());
@@ -484,35 +484,35 @@ QString ZModflowFlowPackage::finishEditQuestion() const
 
 void ZModflowFlowPackage::saveEditedData()
 {
-    ModifiedDateTime = QDateTime::currentDateTimeUtc();
+    setModifiedDateTime(QDateTime::currentDateTimeUtc());
     SaveData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex);
     SetBasicSettingsXML();
-    Status = DataChanged;
+    setStatus(DataChanged);
     markModelDataChanged(getType());
     markProjectChanged();
-    modified = false;
+    setModified(false);
 }
 
 void ZModflowFlowPackage::discardEditedData()
 {
     RestoreBackup();
-    loadedPeriod = -1;
+    setLoadedPeriod(-1);
     LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
-    modified = false;
-    if (cellDataChangedMark)
-        emit modelNotices().arrayChanged(key);
+    setModified(false);
+    if (cellDataChangedMark())
+        emit modelNotices().arrayChanged(key());
 }
 
 bool ZModflowFlowPackage::settingsStored() const
 {
-    return ModelDataStore::modelDataExistsById(modelId(), key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1);
+    return ModelDataStore::modelDataExistsById(modelId(), key() + QStringLiteral("_BasicSettingsXML"), -1, -1, -1);
 }
 
 QByteArray ZModflowFlowPackage::storedSettings() const
 {
     QByteArray settings;
     if (!ModelDataStore::readByteArrayGlobal(modelId(), QStringLiteral("ModelData"),
-                                                      key + QStringLiteral("_BasicSettingsXML"), settings))
+                                                      key() + QStringLiteral("_BasicSettingsXML"), settings))
         settings.clear();
     return settings;
 }
@@ -520,7 +520,7 @@ QByteArray ZModflowFlowPackage::storedSettings() const
 bool ZModflowFlowPackage::FinishEdit(EditEnd end)
 {
     const bool madeForEdit = std::exchange(m_madeForEdit, false);
-    if (modified) {
+    if (isModified()) {
         if (end == EditEnd::Keep)
             saveEditedData();
         else
@@ -532,7 +532,7 @@ bool ZModflowFlowPackage::FinishEdit(EditEnd end)
         // takes.
         const ProjectChangeKept unchanged(projectSessionOf(*this));
         clearData();
-        modified = false;
+        setModified(false);
     }
     DeleteBackup();
     emit modelNotices().gridChanged();

@@ -194,7 +194,7 @@ protected:
     std::optional<Request> pickedPolygonRequest()
     {
         int local = -1;
-        ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+        ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex(), local, true);
         if (!polygon || local < 0 || local >= polygon->points.size())
             return std::nullopt;
         Request request;
@@ -206,7 +206,7 @@ protected:
     std::optional<Request> pickedVertexRequest()
     {
         int local = -1;
-        ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+        ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex(), local, true);
         if (!polyline || local < 0 || local >= polyline->vertices.size())
             return std::nullopt;
         Request request;
@@ -243,8 +243,8 @@ protected:
 template <class List>
 bool ZModflowFlowPackage::writeCells(int period, const List& cells, bool setPeriodStatus)
 {
-    const double previousVersion = CellDataVersion;
-    CellDataVersion = kCurrentCellDataVersion;
+    const double previousVersion = cellDataVersion();
+    setCellDataVersion(kCurrentCellDataVersion);
     CellRowsTransaction transaction;
     bool written = writeCellsHeader(period, cells.size()) && deleteCellRows(period);
     // Chunks run to hundreds of megabytes: one buffer, sized from the first cell, serves every
@@ -267,7 +267,7 @@ bool ZModflowFlowPackage::writeCells(int period, const List& cells, bool setPeri
         written = writeCellsRow(period, cellsChunkName(chunk), bytes);
     }
     if (!written || !transaction.commit()) {
-        CellDataVersion = previousVersion;
+        setCellDataVersion(previousVersion);
         return false;
     }
     if (setPeriodStatus)
@@ -325,9 +325,9 @@ bool ZModflowFlowPackage::readCellsAfterHeader(int period, int count, List& cell
         }
         return true;
     };
-    if (qFuzzyCompare(CellDataVersion, 1.0))
+    if (qFuzzyCompare(cellDataVersion(), 1.0))
         return !fromXml || readCellsXml(period, count, cells, fromXml, finish);
-    if (qFuzzyCompare(CellDataVersion, 2.0))
+    if (qFuzzyCompare(cellDataVersion(), 2.0))
         return decodeCellsRow(period, cellsSingleRowName(), decode);
     // The stored total, though no more than the chunk rows can hold: a damaged header cannot
     // claim the memory.
@@ -350,7 +350,7 @@ bool ZModflowFlowPackage::visitCellsAfterHeader(int period, int count,
                                                 const std::function<void(Record&)>& finish,
                                                 const std::function<void(const Record&)>& use)
 {
-    if (qFuzzyCompare(CellDataVersion, 1.0)) {
+    if (qFuzzyCompare(cellDataVersion(), 1.0)) {
         QVector<Record> cells;
         if (fromXml && !readCellsXml(period, count, cells, fromXml, finish))
             return false;
@@ -374,7 +374,7 @@ bool ZModflowFlowPackage::visitCellsAfterHeader(int period, int count,
         }
         return true;
     };
-    if (qFuzzyCompare(CellDataVersion, 2.0))
+    if (qFuzzyCompare(cellDataVersion(), 2.0))
         return decodeCellsRow(period, cellsSingleRowName(), decode);
     return decodeCellChunks(period, [](int) {}, decode);
 }
@@ -403,12 +403,12 @@ bool ZModflowFlowPackage::writeCellsXml(int period, const List& cells, bool setP
 {
     if (setPeriodStatus)
         SetPeriodStatus(period, 1, 1);
-    CellDataVersion = 1.0;
+    setCellDataVersion(1.0);
     QByteArray document;
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Cells"));
-    writer.writeAttribute(QLatin1String(kCellsVersionKey), toBase64Value(CellDataVersion));
+    writer.writeAttribute(QLatin1String(kCellsVersionKey), toBase64Value(cellDataVersion()));
     writer.writeAttribute(QLatin1String(kCellCountKey), toBase64Value(cells.size()));
     for (const auto& cell : cells)
         toXml(writer, cell);

@@ -49,8 +49,8 @@ ZModflowBasicPackage::ZModflowBasicPackage(const PackageParts& parts)
                       std::numeric_limits<double>::max(), 1)
 {
     setKindIdentity(PackageKind::Basic);
-    alwaysActive = true;
-    printFlagDependent = true;
+    setAlwaysActive(true);
+    setPrintFlagDependent(true);
     joinModel();
 }
 
@@ -75,7 +75,7 @@ QString ZModflowBasicPackage::OptionsLine() const
 
 int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     const int ncol = grid().GetNumberOfColumns();
     const int nrow = grid().GetNumberOfRows();

@@ -191,7 +191,7 @@ void throwUnlessFinite(const QList<double>& values, const QString& what)
 
 ZModflowBCFPackage::ZModflowBCFPackage(const PackageParts& parts) : InternalFlowPackage(parts, PackageKind::BCF)
 {
-    alwaysActive = true;
+    setAlwaysActive(true);
     joinModel();
 }
 
@@ -249,7 +249,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
     const int nrow = dis->NROW;
     const int nlay = dis->NLAY;
     tickProgress();
-    const QString fileName = asTemplate ? templateFilename : m_qsOutputFileName;
+    const QString fileName = asTemplate ? templateFilename() : m_qsOutputFileName;
     if (log)
         *log << QString::fromLatin1(asTemplate ? "Build template file %1 for %2.\r\n" : "Build input file %1 for %2.\r\n")
                     .arg(fileName, m_qsDescription);
@@ -257,7 +257,10 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
     GeneratedFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         FlowPackageFiles::logNotWritable(log, m_qsDescription, path);
-        (asTemplate ? templateStatus : Status) = FileNotWritable;
+        if (asTemplate)
+            setTemplateStatus(FileNotWritable);
+        else
+            setStatus(FileNotWritable);
         return 5;
     }
     QTextStream out(&file);
@@ -373,7 +376,7 @@ QStringList ZModflowBCFPackage::SearchPestParameters(bool filter)
 PestEstimates::Taken ZModflowBCFPackage::TakePestEstimates(const PestEstimates& estimates)
 {
     PestEstimates::Taken taken;
-    if (excludedFromBuild || !grid().discretization)
+    if (isExcludedFromBuild() || !grid().discretization)
         return taken;
     const bool wetting = FlowPackageFiles::rewettingInUse(*this);
     const ZModflowDiscretization& dis = *grid().discretization;

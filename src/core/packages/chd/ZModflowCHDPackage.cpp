@@ -42,12 +42,12 @@ ZModflowCHDPackage::ZModflowCHDPackage(const PackageParts& parts, ZItemLink* ite
 {
     setKindIdentity(PackageKind::CHD);
     createOperation = true;
-    color0 = color1 = color2 = QColor(192, 253, 112);
+    setAllColors(QColor(192, 253, 112));
     m_fOpacity = 90;
-    shapeValueCount = 5;  // flag, start head, end head, density, density option
-    CellDataVersion = kCurrentCellDataVersion;
-    loadForDrawing = true;
-    unloadAfterDrawing = false;
+    setShapeValueCount(5);  // flag, start head, end head, density, density option
+    setCellDataVersion(kCurrentCellDataVersion);
+    setLoadForDrawing(true);
+    setUnloadAfterDrawing(false);
     joinModel();
 }
 

@@ -57,13 +57,13 @@ void ZModflowDRTPackage::readOwnSettings(const QXmlStreamAttributes& attributes)
 
 void ZModflowDRTPackage::storeEditedPeriod()
 {
-    if (modified && loadedPeriod >= 0)
-        SaveData(loadedPeriod, loadedLayer, -1);
+    if (isModified() && loadedPeriod() >= 0)
+        SaveData(loadedPeriod(), loadedLayer(), -1);
 }
 
 int ZModflowDRTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     storeEditedPeriod();
     return ZModflowListPackage::WriteInputFile(log, folder);

@@ -52,7 +52,7 @@ ZModflowETSPackage::ZModflowETSPackage(const PackageParts& parts, ZItemLink* ite
 {
     setKindIdentity(PackageKind::ETS);
     importLogStyle = ImportLogStyle::Plain;
-    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
+    setAllColors(QColor::fromRgba(0xff0000ff));
     m_fOpacity = 60;
     // The engine passes over a cell of IETS 0 and indexes the layer of any other value unchecked.
     QVector<ArealArray> arrays = etArrays(ArealArray::NoneOrLayer);
@@ -74,11 +74,11 @@ ZModflowETSPackage::ZModflowETSPackage(const PackageParts& parts, ZItemLink* ite
     declareArrays(arrays);
     // A drawn shape carries the five values until it is added or edited (then all 23); a
     // vertex added to a polyline read from the project starts with five.
-    shapeValueCount = kFixedArrayCount;
+    setShapeValueCount(kFixedArrayCount);
     // The framework's interpolation between periods walks the five arrays only.
     for (int boundary = 0; boundary < kBoundaries; ++boundary) {
-        dataArrayNames.remove(pxdpKey(boundary));
-        dataArrayNames.remove(petmKey(boundary));
+        removeDataArray(pxdpKey(boundary));
+        removeDataArray(petmKey(boundary));
     }
     joinModel();
 }
@@ -212,16 +212,16 @@ void ZModflowETSPackage::ApplyPolylineIntersections(bool replace, const QList<ce
 
 void ZModflowETSPackage::AddPolygon()
 {
-    shapeValueCount = storedArrayCount();
+    setShapeValueCount(storedArrayCount());
     ZModflowArealPackage::AddPolygon();
-    shapeValueCount = kFixedArrayCount;
+    setShapeValueCount(kFixedArrayCount);
 }
 
 void ZModflowETSPackage::AddPolyline()
 {
-    shapeValueCount = storedArrayCount();
+    setShapeValueCount(storedArrayCount());
     ZModflowArealPackage::AddPolyline();
-    shapeValueCount = kFixedArrayCount;
+    setShapeValueCount(kFixedArrayCount);
 }
 
 namespace {

@@ -24,7 +24,7 @@ ZModflowEVTPackage::ZModflowEVTPackage(const PackageParts& parts, ZItemLink* ite
     importLogStyle = ImportLogStyle::Plain;
     // A polyline's values reach the stored period with the next save.
     storesPolylineApply = false;
-    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
+    setAllColors(QColor::fromRgba(0xff0000ff));
     m_fOpacity = 60;
     // The engine stops on an IEVT that is no layer of the model.
     declareArrays(etArrays(ArealArray::ModelLayer));

@@ -73,16 +73,17 @@ ZModflowFHBPackage::ZModflowFHBPackage(const PackageParts& parts, ZItemLink* ite
 {
     setKindIdentity(PackageKind::FHB);
     recreateDisplay();  // the interface draws the cells of its kind's row, found by the type
-    color0 = QColor::fromRgb(9, 148, 255);
-    color1 = color2 = QColor::fromRgb(0, 0, 128);
+    setColor0(QColor::fromRgb(9, 148, 255));
+    setColor1(QColor::fromRgb(0, 0, 128));
+    setColor2(QColor::fromRgb(0, 0, 128));
     m_fOpacity = 60;
-    CellDataVersion = kCurrentCellDataVersion;
-    periodDependent = false;
-    unloadAfterDrawing = true;
+    setCellDataVersion(kCurrentCellDataVersion);
+    setPeriodDependent(false);
+    setUnloadAfterDrawing(true);
     ownModify = true;
     createOperation = true;
     // The shapes' values appear when their dialogs first open.
-    shapeValueCount = 0;
+    setShapeValueCount(0);
     joinModel();
 }
 
@@ -208,7 +209,7 @@ void ZModflowFHBPackage::rebuildCellConcentrations(const QList<ZModflowFHBCell>&
 
 QString ZModflowFHBPackage::periodDataName() const
 {
-    return key + QStringLiteral("_periodData");
+    return key() + QStringLiteral("_periodData");
 }
 
 ZFHBPeriodData ZModflowFHBPackage::ReadPeriodData(int period, bool& found)
@@ -235,7 +236,7 @@ bool ZModflowFHBPackage::SavePeriodData(int period, const ZFHBPeriodData& data)
 {
     SetPeriodStatus(period, 1, 1);
     const QByteArray bytes = SettingsDocument::write(QStringLiteral("Data"), [&](QXmlStreamWriter& writer) {
-        RecordXml::write(writer, "DataVersion", CellDataVersion);
+        RecordXml::write(writer, "DataVersion", cellDataVersion());
         data.writeXML(writer);
     });
     return ModelDataStore::writeByteArray(modelId(), kFhbTable, periodDataName(), -1, period, -1, bytes);
@@ -265,7 +266,7 @@ bool ZModflowFHBPackage::WriteSettingsXML()
 bool ZModflowFHBPackage::LoadData(int period, int layer, int, bool force, bool withPolygons)
 {
     bool found = true;
-    if (period != loadedPeriod || force) {
+    if (period != loadedPeriod() || force) {
         ClearCurrentData();
         ReadSettingsXML();
         m_cells = GetCells(period, found);
@@ -275,17 +276,17 @@ bool ZModflowFHBPackage::LoadData(int period, int layer, int, bool force, bool w
         if (!m_cells.isEmpty() && m_cells.constFirst().DataVersion < ZModflowFHBCell::kRecordVersion)
             for (ZModflowFHBCell& cell : m_cells)
                 cell.DataVersion = ZModflowFHBCell::kRecordVersion;
-        loadedPeriod = period;
-        dataLoaded = true;
+        setLoadedPeriod(period);
+        setDataLoaded(true);
     }
     RefreshDisplayCells(period);
-    if (withPolygons && layer >= 0 && (period != shapesPeriod || layer != shapesLayer || force)) {
-        ZModflowUtility::getPolygonsFromDBXML(modelId(), kFhbTable, key + QStringLiteral("_polygonsXML"), layer, period,
+    if (withPolygons && layer >= 0 && (period != shapesPeriod() || layer != shapesLayer() || force)) {
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), kFhbTable, key() + QStringLiteral("_polygonsXML"), layer, period,
                                               -1, polygons);
-        ZModflowUtility::getPolylinesFromDBXML(modelId(), kFhbTable, key + QStringLiteral("_polylinesXML"), layer,
-                                               period, -1, polylines, shapeValueCount);
-        shapesPeriod = period;
-        shapesLayer = layer;
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), kFhbTable, key() + QStringLiteral("_polylinesXML"), layer,
+                                               period, -1, polylines, shapeValueCount());
+        setShapesPeriod(period);
+        setShapesLayer(layer);
     }
     return found;
 }
@@ -300,9 +301,9 @@ bool ZModflowFHBPackage::SaveData(int period, int layer, int)
     SetBasicSettingsXML();
     if (layer < 0 || !cellsSaved)
         return cellsSaved;
-    return ZModflowUtility::savePolygonsToDBXML(modelId(), kFhbTable, key + QStringLiteral("_polygonsXML"), layer,
+    return ZModflowUtility::savePolygonsToDBXML(modelId(), kFhbTable, key() + QStringLiteral("_polygonsXML"), layer,
                                                 period, -1, polygons)
-           && ZModflowUtility::savePolylinesToDBXML(modelId(), kFhbTable, key + QStringLiteral("_polylinesXML"), layer,
+           && ZModflowUtility::savePolylinesToDBXML(modelId(), kFhbTable, key() + QStringLiteral("_polylinesXML"), layer,
                                                     period, -1, polylines);
 }
 
@@ -317,7 +318,7 @@ void ZModflowFHBPackage::ClearCurrentData()
     FlowVarWeight.clear();
     HeadVarWeight.clear();
     m_cells.clear();
-    loadedPeriod = loadedLayer = loadedSpecies = -2;
+    setLoadedKey(-2, -2, -2);
     m_settingsLoaded = false;
 }
 
@@ -358,7 +359,7 @@ bool ZModflowFHBPackage::SetCurrentCellValue()
 
 void ZModflowFHBPackage::RefreshDisplayCells(int)
 {
-    displayCells.clear();
+    m_displayCells.clear();
     for (const ZModflowFHBCell& cell : qAsConst(m_cells)) {
         if (cell.mBDType != ZModflowFHBCell::SpecifiedHead && cell.mBDType != ZModflowFHBCell::SpecifiedFlow)
             continue;
@@ -367,7 +368,7 @@ void ZModflowFHBPackage::RefreshDisplayCells(int)
         shown.Row = cell.Row;
         shown.Layer = cell.Layer;
         shown.values[0] = cell.mBDType == ZModflowFHBCell::SpecifiedFlow ? -1.0 : 2.0;
-        displayCells.append(shown);
+        m_displayCells.append(shown);
     }
 }
 
@@ -382,7 +383,7 @@ int ZModflowFHBPackage::GetSinkSourceCount()
 QList<ss> ZModflowFHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
     QList<ss> sources;
-    if (!includeConcInTransportModel || !Active)
+    if (!includesConcInTransportModel() || !Active)
         return sources;
     bool found = false;
     const QList<ZModflowFHBCell> cells = GetCells(-1, found);

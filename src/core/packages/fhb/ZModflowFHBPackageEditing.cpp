@@ -125,8 +125,8 @@ QHash<int, QList<int>> ZModflowFHBPackage::positionsOfLayer(int layer) const
 
 void ZModflowFHBPackage::showCurrentCell()
 {
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
@@ -149,7 +149,7 @@ ZModflowFHBPackage::EditRequest ZModflowFHBPackage::cellRequest(EditRequest::Rol
 void ZModflowFHBPackage::storeEditedCells(const EditRequest& request, QList<ZModflowFHBCell>& buffer)
 {
     setModifiedFlags();
-    includeConcInTransportModel = request.includeConcentrations;
+    setIncludeConcInTransportModel(request.includeConcentrations);
     removeCellsAt(request.layer, request.row, request.column);
     buffer.clear();
     QSet<QString> keysInUse;
@@ -191,7 +191,7 @@ std::optional<ZModflowFHBPackage::EditRequest> ZModflowFHBPackage::cellEditReque
         request.rowSection = place == CellEditPlace::RowSection;
         break;
     }
-    request.includeConcentrations = includeConcInTransportModel;
+    request.includeConcentrations = includesConcInTransportModel();
     return request;
 }
 
@@ -223,7 +223,7 @@ void ZModflowFHBPackage::applyReset(const EditRequest& request)
 {
     const ModelGrid* modelGrid = &grid();
     setModifiedFlags();
-    includeConcInTransportModel = request.includeConcentrations;
+    setIncludeConcInTransportModel(request.includeConcentrations);
     m_currentCells = request.cells;
     int ncol = 0, nrow = 0, nlay = 0;
     modelGrid->GetModelSize(ncol, nrow, nlay);
@@ -257,7 +257,7 @@ void ZModflowFHBPackage::applyReset(const EditRequest& request)
 
 double ZModflowFHBPackage::highlightQuantity(const ZModflowFHBCell& c) const
 {
-    return FloodFillParameter == 1 ? c.direction : c.mBDType;
+    return floodFillParameter() == 1 ? c.direction : c.mBDType;
 }
 
 QList<double> ZModflowFHBPackage::LayerHighlightValues(int layer) const
@@ -397,7 +397,7 @@ bool ZModflowFHBPackage::CopySectionData(bool columns, int period, int species, 
 bool ZModflowFHBPackage::CopyLayerData(int period, int, int fromLayer, int toLayer)
 {
     setModifiedFlags();
-    for (const QString& name : {key + QStringLiteral("_polygonsXML"), key + QStringLiteral("_polylinesXML")}) {
+    for (const QString& name : {key() + QStringLiteral("_polygonsXML"), key() + QStringLiteral("_polylinesXML")}) {
         QByteArray bytes;
         if (ModelDataStore::readByteArray(modelId(), kRowsTable, name, fromLayer, -1, -1, bytes))
             ModelDataStore::writeByteArray(modelId(), kRowsTable, name, toLayer, -1, -1, bytes);
@@ -419,14 +419,14 @@ bool ZModflowFHBPackage::CopyLayerData(int period, int, int fromLayer, int toLay
     }
     SaveCells(period, cells + copies);
     // The stored list is now the newer one: the next load must read it, not keep the old one.
-    loadedPeriod = -2;
-    dataLoaded = false;
+    setLoadedPeriod(-2);
+    setDataLoaded(false);
     return true;
 }
 
 bool ZModflowFHBPackage::DeletePeriodData(int period)
 {
-    if (period == loadedPeriod)
+    if (period == loadedPeriod())
         periodData.cell_conc.clear();
     return ZModflowFlowPackage::DeletePeriodData(period);
 }
@@ -570,7 +570,7 @@ std::optional<ZModflowFHBPackage::EditRequest> ZModflowFHBPackage::shapeEditRequ
     request->values = *values;
     request->timeSeries = polygon ? request->polygon->var : vertex->var;
     request->conc = polygon ? request->polygon->conc : vertex->conc;
-    request->includeConcentrations = includeConcInTransportModel;
+    request->includeConcentrations = includesConcInTransportModel();
     request->offeredValues = request->values;
     request->offeredSeries = request->timeSeries;
     request->offeredConc = request->conc;
@@ -590,7 +590,7 @@ void ZModflowFHBPackage::applyShapeEdit(const EditRequest& request)
         ZVertex2D* vertex = polygon ? nullptr : &request.polyline->vertices[request.vertex];
         (polygon ? request.polygon->var : vertex->var) = request.timeSeries;
         (polygon ? request.polygon->conc : vertex->conc) = request.conc;
-        includeConcInTransportModel = request.includeConcentrations;
+        setIncludeConcInTransportModel(request.includeConcentrations);
         WriteSettingsXML();
     }
     if (polygon)
@@ -690,7 +690,7 @@ void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
 
 double ZModflowFHBPackage::polylineLength(const cell& record) const
 {
-    const double metres = record.values.value(shapeValueCount, kNoValue);
+    const double metres = record.values.value(shapeValueCount(), kNoValue);
     if (metres == kNoValue || !inGeographicProject())
         return metres;
     return metres * lengthUnitFactor(1, modelServices().units().length);

@@ -227,11 +227,11 @@ QString ZModflowFHBPackage::GetNameFileEntry()
 
 int ZModflowFHBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     // The file is written from the project: edits held in memory are stored first (a list that
     // was cleared, not loaded, is no edit).
-    if (modified && dataLoaded && loadedPeriod != -2)
+    if (isModified() && isDataLoaded() && loadedPeriod() != -2)
         SaveData(-1, -1, -1);
     LoadData(-1, -1, -1, false, true);
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
@@ -418,8 +418,8 @@ bool ZModflowFHBPackage::ImportModflow2000File(QTextStream& log, const QString& 
         cell.placeInGrid(grid().GetNumberOfColumns(), grid().GetNumberOfRows());
     if (!SaveData(-1, -1, -1))
         return false;
-    loadedPeriod = -1;
-    dataLoaded = true;
+    setLoadedPeriod(-1);
+    setDataLoaded(true);
     log << "...." << tr("imported successfully") << ".\r\n";
     return true;
 }

@@ -114,12 +114,12 @@ int finishBuiltFile(ZModflowPackage& package, QTextStream& out, GeneratedFile& f
     if (log)
         *log << "...completed successfully.\r\n";
     if (asTemplate) {
-        package.templateBuildDateTime = built;
-        package.templateStatus = 1;
+        package.setTemplateBuildDateTime(built);
+        package.setTemplateStatus(1);
     } else {
-        package.BuildDateTime = built;
-        package.Status = ZModflowPackage::FileBuilt;
-        package.rebuildInputFile = false;
+        package.setBuildDateTime(built);
+        package.setStatus(ZModflowPackage::FileBuilt);
+        package.setRebuildWanted(false);
     }
     package.storeBuildResult();
     return 1;

@@ -237,7 +237,7 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
     const ZModflowDiscretization* dis = m_grid.discretization;
     if (!dis)
         throw std::runtime_error("the model has no discretization");
-    const QString fileName = asTemplate ? p.templateFilename : p.m_qsOutputFileName;
+    const QString fileName = asTemplate ? p.templateFilename() : p.m_qsOutputFileName;
     if (log)
         *log << QString::fromLatin1(asTemplate && isUPW() ? "Build template file %1 for %2.\r\n"
                                     : asTemplate          ? "Build Template file %1 for %2.\r\n"
@@ -247,7 +247,10 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
     GeneratedFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         FlowPackageFiles::logNotWritable(log, p.m_qsDescription, path);
-        (asTemplate ? p.templateStatus : p.Status) = ZModflowPackage::FileNotWritable;
+        if (asTemplate)
+            p.setTemplateStatus(ZModflowPackage::FileNotWritable);
+        else
+            p.setStatus(ZModflowPackage::FileNotWritable);
         return 5;
     }
     m_package.tickProgress();
@@ -265,7 +268,7 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
                           k + 1, dis->NLAY);
         out.flush();
         if (p.StartWriteInputFile(log))
-            return asTemplate ? p.templateStatus : p.Status;
+            return asTemplate ? p.templateStatus() : p.status();
         for (const LayerArray& a : layerArrays(k, wet.value(k) != 0)) {
             if (asTemplate && !a.parameterKey.isEmpty())
                 ZModflowUtility::writeTemplateArray(m_fileModel, out, a.valueKey, a.parameterKey, a.prefix, k, -1, -1, ncol,
@@ -339,7 +342,7 @@ PestEstimates::Taken LayerPropertyFlowFile::takePestEstimates(const PestEstimate
 {
     PestEstimates::Taken taken;
     const ZModflowDiscretization* dis = m_grid.discretization;
-    if (!dis || m_package.excludedFromBuild)
+    if (!dis || m_package.isExcludedFromBuild())
         return taken;
     const QList<int> wet = layerWetFlags();
     for (int k = 0; k < dis->NLAY; ++k)

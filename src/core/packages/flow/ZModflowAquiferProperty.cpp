@@ -79,14 +79,14 @@ ZModflowAquiferProperty::ZModflowAquiferProperty(int type, const PackageParts& p
     m_qsDisplayName = displayName;
     m_qsDescription = description;
     m_fOpacity = 60;
-    shapeValueCount = 1;
-    currentCellValue = defaultValue;
-    rowSectionCellValue = defaultValue;
-    key = modelDataTypeName(type);
-    m_qsObjectType = key;
+    setShapeValueCount(1);
+    currentCellValue = defaultValue();
+    rowSectionCellValue = defaultValue();
+    setKey(modelDataTypeName(type));
+    m_qsObjectType = key();
     // The settings row looked for and read (or written) on one connection.
     const ZDatabase::ReadScope rows(ModelDataStore::workingDatabasePath());
-    if (ModelDataStore::modelDataExistsById(modelId(), key + kSettingsSuffix, -1, -1, -1))
+    if (ModelDataStore::modelDataExistsById(modelId(), key() + kSettingsSuffix, -1, -1, -1))
         GetBasicSettingsXML();
     else
         SetBasicSettingsXML();
@@ -101,20 +101,20 @@ ZModflowAquiferProperty::~ZModflowAquiferProperty()
 
 ZObjectData::KeyLabelList ZModflowAquiferProperty::getVariables(int, int, int)
 {
-    return KeyLabelList{{m_qsDescription, key}};
+    return KeyLabelList{{m_qsDescription, key()}};
 }
 
 void ZModflowAquiferProperty::ClearCurrentData()
 {
-    currentValues.clear();
-    loadedPeriod = loadedLayer = loadedSpecies = -2;
+    m_currentValues.clear();
+    setLoadedKey(-2, -2, -2);
 }
 
 // A document without the period status reads as no period stored.
 const SettingTable<ZModflowAquiferProperty>& ZModflowAquiferProperty::detailsSettings()
 {
     static const SettingTable<ZModflowAquiferProperty> table{
-        {"PeriodDataStatus", &ZModflowAquiferProperty::PeriodDataStatus, QMap<int, StatusNote>()},
+        {"PeriodDataStatus", &ZModflowAquiferProperty::periodDataStatus, &ZModflowAquiferProperty::setPeriodDataStatus, QMap<int, StatusNote>()},
     };
     return table;
 }
@@ -126,7 +126,7 @@ bool ZModflowAquiferProperty::SetBasicSettingsXML()
     QList<CompositeZone> compositeZones;
     if (dataType == XEnum::MDT_NumericZone || dataType == XEnum::MDT_ZoneBudget) {
         QByteArray stored;
-        if (ModelDataStore::readByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, stored))
+        if (ModelDataStore::readByteArray(modelId(), kTable, key() + kSettingsSuffix, -1, -1, -1, stored))
             compositeZones = ZModflowZoneBudget::readCompositeZones(stored);
     }
     const QByteArray bytes = composeDocument(true, [this, &compositeZones](QXmlStreamWriter& w) {
@@ -138,13 +138,13 @@ bool ZModflowAquiferProperty::SetBasicSettingsXML()
         for (const CompositeZone& zone : qAsConst(compositeZones))
             zone.writeXML(w);
     });
-    return ModelDataStore::writeByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, bytes);
+    return ModelDataStore::writeByteArray(modelId(), kTable, key() + kSettingsSuffix, -1, -1, -1, bytes);
 }
 
 bool ZModflowAquiferProperty::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ModelDataStore::readByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, bytes))
+    if (!ModelDataStore::readByteArray(modelId(), kTable, key() + kSettingsSuffix, -1, -1, -1, bytes))
         return false;
     QString error;
     const bool read = parseDocument(bytes, [this](QXmlStreamReader& r) {
@@ -160,9 +160,9 @@ bool ZModflowAquiferProperty::GetBasicSettingsXML()
             detailsSettings().read(r.attributes(), *this);
         r.skipCurrentElement();
     }, &error);
-    if (item) {
-        item->setExpanded(m_bXItemExpanded);
-        item->setOn(m_bXItemOn);
+    if (item()) {
+        item()->setExpanded(m_bXItemExpanded);
+        item()->setOn(m_bXItemOn);
     }
     if (!read) {
         UserInteraction::error(QStringLiteral("%1: %2").arg(QStringLiteral("ZModflowAquiferProperty::GetBasicSettingsXML"), error));
@@ -203,7 +203,7 @@ int ZModflowAquiferProperty::linkedElevationType() const
 
 bool ZModflowAquiferProperty::settingsStored() const
 {
-    return ModelDataStore::modelDataExistsById(modelId(), key + kSettingsSuffix, -1, -1, -1);
+    return ModelDataStore::modelDataExistsById(modelId(), key() + kSettingsSuffix, -1, -1, -1);
 }
 
 int ZModflowAquiferProperty::currentPeriod() const
@@ -226,20 +226,20 @@ bool ZModflowAquiferProperty::SaveData(int period, int layer, int species)
     const int l = storedLayer(layer);
     const int p = storedPeriod(period);
     const int s = storedSpecies(species);
-    if (periodDependent)
+    if (isPeriodDependent())
         SetPeriodStatus(period, 1, 1);
     const QString id = modelId();
-    const bool saved = ModelDataStore::writeDoubleList(id, kTable, key, l, p, s, currentValues)
-                       && ZModflowUtility::savePolygonsToDBXML(id, kTable, key + kPolygonsSuffix, l, p, s, polygons)
-                       && ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, l, p, s, polylines);
+    const bool saved = ModelDataStore::writeDoubleList(id, kTable, key(), l, p, s, m_currentValues)
+                       && ZModflowUtility::savePolygonsToDBXML(id, kTable, key() + kPolygonsSuffix, l, p, s, polygons)
+                       && ZModflowUtility::savePolylinesToDBXML(id, kTable, key() + kPolylinesSuffix, l, p, s, polylines);
     // The neighbouring layer shares this surface: a top is the bottom of the layer above.
     const int layers = grid().GetNumberOfLayers();
     const int linked = linkedElevationType();
     if (saved && linked == XEnum::MDT_CellBottom && l > 0)
-        ModelDataStore::writeDoubleList(id, kTable, modelDataTypeName(linked), l - 1, p, s, currentValues);
+        ModelDataStore::writeDoubleList(id, kTable, modelDataTypeName(linked), l - 1, p, s, m_currentValues);
     if (saved && linked == XEnum::MDT_CellTop && l >= 0 && l < layers - 1)
-        ModelDataStore::writeDoubleList(id, kTable, modelDataTypeName(linked), l + 1, p, s, currentValues);
-    if (modified && notifyCellDataChanged)
+        ModelDataStore::writeDoubleList(id, kTable, modelDataTypeName(linked), l + 1, p, s, m_currentValues);
+    if (isModified() && notifiesCellDataChanged())
         announceCellDataChanged();
     return saved;
 }
@@ -247,21 +247,21 @@ bool ZModflowAquiferProperty::SaveData(int period, int layer, int species)
 bool ZModflowAquiferProperty::LoadData(int period, int layer, int species, bool force, bool withShapes)
 {
     const int s = storedSpecies(species);
-    const int effectivePeriod = periodDependent ? GetEffectivePeriod(period) : -1;
-    const int requestedPeriod = periodDependent ? period : -1;
+    const int effectivePeriod = isPeriodDependent() ? GetEffectivePeriod(period) : -1;
+    const int requestedPeriod = isPeriodDependent() ? period : -1;
     const int l = storedLayer(layer);
     const QString id = modelId();
 
     // The species counts too: another species' layer must never be stored under this one.
-    if (effectivePeriod != loadedPeriod || l != loadedLayer || s != loadedSpecies || force) {
-        currentValues.clear();
+    if (effectivePeriod != loadedPeriod() || l != loadedLayer() || s != loadedSpecies() || force) {
+        m_currentValues.clear();
         const int count = cellCount();
-        const bool read = ModelDataStore::readDoubleList(id, kTable, key, l, effectivePeriod, s, currentValues);
-        if (!read || currentValues.size() != count) {
-            currentValues.clear();
-            currentValues.reserve(count);
+        const bool read = ModelDataStore::readDoubleList(id, kTable, key(), l, effectivePeriod, s, m_currentValues);
+        if (!read || m_currentValues.size() != count) {
+            m_currentValues.clear();
+            m_currentValues.reserve(count);
             for (int i = 0; i < count; ++i)
-                currentValues.append(defaultValue);
+                m_currentValues.append(defaultValue());
             // The defaults are what an array holds where nothing is stored: no change of it. A
             // stored layer of another size, which they stand in for, is one.
             if (read)
@@ -269,36 +269,36 @@ bool ZModflowAquiferProperty::LoadData(int period, int layer, int species, bool 
         }
         // A period that takes an earlier one's data gets a copy of its own; where no period has
         // any, the defaults are no data to copy.
-        if (periodDependent && requestedPeriod != effectivePeriod && effectivePeriod != kNoPeriodStored)
+        if (isPeriodDependent() && requestedPeriod != effectivePeriod && effectivePeriod != kNoPeriodStored)
             SaveData(requestedPeriod, l, s);
-        loadedPeriod = requestedPeriod;
-        loadedLayer = l;
-        loadedSpecies = s;
+        setLoadedPeriod(requestedPeriod);
+        setLoadedLayer(l);
+        setLoadedSpecies(s);
     }
-    if (withShapes && (effectivePeriod != shapesPeriod || l != shapesLayer || force)) {
-        ZModflowUtility::getPolygonsFromDBXML(id, kTable, key + kPolygonsSuffix, l, effectivePeriod, s, polygons);
-        ZModflowUtility::getPolylinesFromDBXML(id, kTable, key + kPolylinesSuffix, l, effectivePeriod, s, polylines, 1);
+    if (withShapes && (effectivePeriod != shapesPeriod() || l != shapesLayer() || force)) {
+        ZModflowUtility::getPolygonsFromDBXML(id, kTable, key() + kPolygonsSuffix, l, effectivePeriod, s, polygons);
+        ZModflowUtility::getPolylinesFromDBXML(id, kTable, key() + kPolylinesSuffix, l, effectivePeriod, s, polylines, 1);
         currentPolygon = polygons.isEmpty() ? -1 : qBound(-1, currentPolygon, polygons.size() - 1);
         currentPolyline = polylines.isEmpty() ? -1 : qBound(-1, currentPolyline, polylines.size() - 1);
-        shapesLayer = l;
-        shapesPeriod = requestedPeriod;
+        setShapesLayer(l);
+        setShapesPeriod(requestedPeriod);
     }
-    dataLoaded = true;
+    setDataLoaded(true);
     return true;
 }
 
 void ZModflowAquiferProperty::InitializeData()
 {
-    if (ModelDataStore::modelDataExistsById(modelId(), key, -1, -1, -1))
+    if (ModelDataStore::modelDataExistsById(modelId(), key(), -1, -1, -1))
         return;
     UnloadData();
     const int count = cellCount();
     for (int i = 0; i < count; ++i)
-        currentValues.append(defaultValue);
-    const int period = periodDependent ? currentPeriod() : -1;
-    const int species = speciesDependent ? currentSpecies() : -1;
+        m_currentValues.append(defaultValue());
+    const int period = isPeriodDependent() ? currentPeriod() : -1;
+    const int species = isSpeciesDependent() ? currentSpecies() : -1;
     const QString id = modelId();
-    if (twoDimensional) {
+    if (isTwoDimensional()) {
         SaveData(period, -1, species);
     } else {
         WaitScope wait;
@@ -309,7 +309,7 @@ void ZModflowAquiferProperty::InitializeData()
         if (!path.isEmpty()) {
             ZDatabase::Batch batch(path);
             ZDatabase db(path);
-            const QStringList names{key.toUpper(), (key + kPolygonsSuffix).toUpper(), (key + kPolylinesSuffix).toUpper()};
+            const QStringList names{key().toUpper(), (key() + kPolygonsSuffix).toUpper(), (key() + kPolylinesSuffix).toUpper()};
             const int layers = grid().GetNumberOfLayers();
             for (int layer = 1; layer < layers; ++layer) {
                 for (const QString& name : names) {
@@ -325,7 +325,7 @@ void ZModflowAquiferProperty::InitializeData()
                 batch.commit();
         }
     }
-    if (periodDependent)
+    if (isPeriodDependent())
         SetPeriodStatus(period, 1, 1);
     SetBasicSettingsXML();
     UnloadData();
@@ -334,18 +334,18 @@ void ZModflowAquiferProperty::InitializeData()
 bool ZModflowAquiferProperty::StartEdit()
 {
     WaitScope wait;
-    modified = false;
-    is2D = twoDimensional;
-    isTimeDependent = periodDependent;
-    if (!ModelDataStore::modelDataExistsById(modelId(), key, -1, -1, -1)) {
+    setModified(false);
+    is2D = isTwoDimensional();
+    isTimeDependent = isPeriodDependent();
+    if (!ModelDataStore::modelDataExistsById(modelId(), key(), -1, -1, -1)) {
         initializeForEdit();
     } else {
         if (!settingsStored())
             SetBasicSettingsXML();
         BackupData();
     }
-    if (!twoDimensional)
-        modelServices().createLayerFiles(key, false, defaultValue);
+    if (!isTwoDimensional())
+        modelServices().createLayerFiles(key(), false, defaultValue());
     const int linked = linkedElevationType();
     if (linked >= 0 && ModelDataStore::modelDataExistsById(modelId(), modelDataTypeName(linked), -1, -1, -1)) {
         modelServices().createLayerFiles(modelDataTypeName(linked), false, 0.0);
@@ -353,13 +353,13 @@ bool ZModflowAquiferProperty::StartEdit()
     }
     LoadData(currentPeriod(), currentLayer(), currentSpecies(), true, true);
     // A two-dimensional array is stored without a layer; its one working file is layer 0's.
-    if (twoDimensional)
-        engineFiles().WriteLayerBinaryFile(key, 0, currentValues);
+    if (isTwoDimensional())
+        engineFiles().WriteLayerBinaryFile(key(), 0, m_currentValues);
     DrawPolylines();
     DrawPolygons();
-    const bool wasModified = modified;
+    const bool wasModified = isModified();
     ZObjectData::StartEdit();
-    modified = wasModified;
+    setModified(wasModified);
     return true;
 }
 
@@ -370,24 +370,24 @@ void ZModflowAquiferProperty::reloadMnw2()
         return;
     if (PackageLayerData* data = mnw2->layerData())
         data->LoadData(currentPeriod(), -1, -1, true, true);
-    if (mnw2->item)
-        mnw2->item->updateObject(false);
+    if (mnw2->item())
+        mnw2->item()->updateObject(false);
 }
 
 void ZModflowAquiferProperty::rebuildWorkingFiles()
 {
     if (!settingsStored()) {
-        dropLayerFiles(key);
+        dropLayerFiles(key());
         return;
     }
-    if (twoDimensional) {
+    if (isTwoDimensional()) {
         QList<double> values;
-        ModelDataStore::readDoubleList(modelId(), kTable, key, -1, -1, -1, values);
+        ModelDataStore::readDoubleList(modelId(), kTable, key(), -1, -1, -1, values);
         if (values.size() != cellCount())
-            values = QVector<double>(cellCount(), defaultValue).toList();
-        engineFiles().WriteLayerBinaryFile(key, 0, values);
+            values = QVector<double>(cellCount(), defaultValue()).toList();
+        engineFiles().WriteLayerBinaryFile(key(), 0, values);
     } else {
-        remakeLayerFiles(key, defaultValue);
+        remakeLayerFiles(key(), defaultValue());
     }
     const int linked = linkedElevationType();
     if (linked >= 0
@@ -399,19 +399,19 @@ void ZModflowAquiferProperty::rebuildWorkingFiles()
 
 QString ZModflowAquiferProperty::finishEditQuestion() const
 {
-    return modified || m_bChanged ? arrayEditQuestion(*this) : QString();
+    return isModified() || m_bChanged ? arrayEditQuestion(*this) : QString();
 }
 
 bool ZModflowAquiferProperty::FinishEdit(EditEnd end)
 {
-    const bool wasModified = modified || m_bChanged;
+    const bool wasModified = isModified() || m_bChanged;
     const bool dropped = !wasModified && dropIfMadeAndLeft();
     m_madeForEdit = MadeForEdit();
     ArrayEditSteps steps;
     steps.save = [this] { return SaveData(currentPeriod(), currentLayer(), currentSpecies()); };
     steps.saved = [this] {
-        ModifiedDateTime = QDateTime::currentDateTimeUtc();
-        Status = DataChanged;
+        setModifiedDateTime(QDateTime::currentDateTimeUtc());
+        setStatus(DataChanged);
         SetBasicSettingsXML();
         markModelDataChanged(dataType);
     };
@@ -423,20 +423,20 @@ bool ZModflowAquiferProperty::FinishEdit(EditEnd end)
         reloadMnw2();
         // What is in memory is the discarded edit: the next load reads the restored rows.
         UnloadData();
-        if (cellDataChangedMark)
+        if (cellDataChangedMark())
             announceCellDataChanged();
     };
     if (!dropped && !finishArrayEdit(*this, wasModified, end == EditEnd::Keep, steps))
         return false;
-    modified = false;
+    setModified(false);
     m_bChanged = false;
-    cellDataChangedMark = false;
+    setCellDataChangedMark(false);
     DeleteBackup();
     const int linked = linkedElevationType();
     if (linked >= 0)
         deleteBackupByType(modelId(), linked);
     if (!settingsStored())
-        dropLayerFiles(key);
+        dropLayerFiles(key());
     else if (wasModified)
         rebuildWorkingFiles();
     display().hideShapes();
@@ -453,20 +453,20 @@ void ZModflowAquiferProperty::initializeForEdit()
     // Storing the defaults sets the period's status, which counts as a change.
     const ProjectChangeKept unchanged(sessionLink()->session());
     InitializeData();
-    modified = false;
-    m_madeForEdit = {true, periodDependent ? currentPeriod() : -1, speciesDependent ? currentSpecies() : -1};
+    setModified(false);
+    m_madeForEdit = {true, isPeriodDependent() ? currentPeriod() : -1, isSpeciesDependent() ? currentSpecies() : -1};
 }
 
 bool ZModflowAquiferProperty::holdsOnlyItsDefaults() const
 {
     const auto defaultsOnly = [this](const QList<double>& values) {
-        return std::all_of(values.begin(), values.end(), [this](double value) { return value == defaultValue; });
+        return std::all_of(values.begin(), values.end(), [this](double value) { return value == defaultValue(); });
     };
-    if (!defaultsOnly(currentValues) || !polygons.isEmpty() || !polylines.isEmpty())
+    if (!defaultsOnly(m_currentValues) || !polygons.isEmpty() || !polylines.isEmpty())
         return false;
     const QString id = modelId();
-    const QList<int> layers = twoDimensional ? QList<int>{-1} : everyLayer(grid().GetNumberOfLayers());
-    if (ModelDataStore::countModelData(id, key, -1, -1, -1) != layers.size())
+    const QList<int> layers = isTwoDimensional() ? QList<int>{-1} : everyLayer(grid().GetNumberOfLayers());
+    if (ModelDataStore::countModelData(id, key(), -1, -1, -1) != layers.size())
         return false;
     const int period = storedPeriod(m_madeForEdit.period);
     const int species = storedSpecies(m_madeForEdit.species);
@@ -474,9 +474,9 @@ bool ZModflowAquiferProperty::holdsOnlyItsDefaults() const
         QList<double> values;
         QList<ZPolygon2D> shapesDrawn;
         QList<ZBaseline2D> linesDrawn;
-        const bool read = ModelDataStore::readDoubleList(id, kTable, key, layer, period, species, values);
-        ZModflowUtility::getPolygonsFromDBXML(id, kTable, key + kPolygonsSuffix, layer, period, species, shapesDrawn);
-        ZModflowUtility::getPolylinesFromDBXML(id, kTable, key + kPolylinesSuffix, layer, period, species, linesDrawn,
+        const bool read = ModelDataStore::readDoubleList(id, kTable, key(), layer, period, species, values);
+        ZModflowUtility::getPolygonsFromDBXML(id, kTable, key() + kPolygonsSuffix, layer, period, species, shapesDrawn);
+        ZModflowUtility::getPolylinesFromDBXML(id, kTable, key() + kPolylinesSuffix, layer, period, species, linesDrawn,
                                                1);
         const bool noShapes = shapesDrawn.isEmpty() && linesDrawn.isEmpty();
         if (!read || values.size() != cellCount() || !defaultsOnly(values) || !noShapes)
@@ -493,7 +493,7 @@ bool ZModflowAquiferProperty::dropIfMadeAndLeft()
     const ProjectChangeKept unchanged(sessionLink()->session());
     clearData();
     UnloadData();
-    modified = false;
+    setModified(false);
     m_bChanged = false;
     m_madeForEdit = MadeForEdit();
     return true;
@@ -501,19 +501,19 @@ bool ZModflowAquiferProperty::dropIfMadeAndLeft()
 
 QMap<QString, QList<double>> ZModflowAquiferProperty::GetDataMap() const
 {
-    return {{key, currentValues}};
+    return {{key(), m_currentValues}};
 }
 
 QMap<QString, QList<double>> ZModflowAquiferProperty::GetValueRangeMap() const
 {
-    return {{key, ValueRange(minimumValue, maximumValue, zeroAllowed)}};
+    return {{key(), ValueRange(minimumValue(), maximumValue(), isZeroAllowed())}};
 }
 
 void ZModflowAquiferProperty::SetDataMap(const QMap<QString, QList<double>>& map)
 {
-    const auto it = map.constFind(key);
+    const auto it = map.constFind(key());
     if (it != map.constEnd())
-        currentValues = *it;
+        m_currentValues = *it;
     UpdateBinaryFile(currentLayer());
 }
 
@@ -524,12 +524,12 @@ bool ZModflowAquiferProperty::CopyLayerData(int period, int species, int fromLay
     const QString id = modelId();
     bool arrayCopied = false;
     bool arrayFound = false;
-    for (const QString& name : {key + kPolygonsSuffix, key + kPolylinesSuffix, key}) {
+    for (const QString& name : {key() + kPolygonsSuffix, key() + kPolylinesSuffix, key()}) {
         QByteArray bytes;
         if (!ModelDataStore::readByteArray(id, kTable, name, fromLayer, p, s, bytes))
             continue;
         const bool written = ModelDataStore::writeByteArray(id, kTable, name, toLayer, p, s, bytes);
-        if (name == key) {
+        if (name == key()) {
             arrayFound = true;
             arrayCopied = written;
         }
@@ -537,12 +537,12 @@ bool ZModflowAquiferProperty::CopyLayerData(int period, int species, int fromLay
     if (!arrayFound)
         return false;
     // The target's working file is made from the row just copied, whatever layer is loaded.
-    if (arrayCopied && !periodDependent)
-        remakeLayerFile(key, toLayer, defaultValue);
+    if (arrayCopied && !isPeriodDependent())
+        remakeLayerFile(key(), toLayer, defaultValue());
     setModifiedFlags();
     if (dataType == XEnum::MDT_IBOUND && grid().discretization)
         grid().discretization->ResetCachedValues();
-    if (notifyCellDataChanged)
+    if (notifiesCellDataChanged())
         announceCellDataChanged();
     return arrayCopied;
 }
@@ -553,47 +553,47 @@ void ZModflowAquiferProperty::ModifyArray(const QString& arrayKey, int field, in
     ZModflowPackage::ModifyData(arrayKey, field, code, area, value, minimum, maximum, storedLayer(layer),
         storedPeriod(period), storedSpecies(species), false, false);
     // Active-cell counts of the grid are cached from IBOUND.
-    if (dataType == XEnum::MDT_IBOUND && grid().discretization && lastModifiedMarks.contains(1))
+    if (dataType == XEnum::MDT_IBOUND && grid().discretization && lastModifiedMarks().contains(1))
         grid().discretization->ResetCachedValues();
     emit modelNotices().cellDataChanged(-1);
 }
 
 void ZModflowAquiferProperty::LoadRowSection(int period, int species, int row)
 {
-    if (row == sectionRow)
+    if (row == sectionRow())
         return;
     WaitScope wait;
-    const int p = periodDependent ? GetEffectivePeriod(period) : -1;
+    const int p = isPeriodDependent() ? GetEffectivePeriod(period) : -1;
     const int s = storedSpecies(species);
     const int nlay = grid().GetNumberOfLayers();
     const int ncol = grid().GetNumberOfColumns();
-    ModelDataStore::readRowSection(modelId(), kTable, key, nlay, ncol, row, p, s, rowSectionValues, defaultValue);
+    ModelDataStore::readRowSection(modelId(), kTable, key(), nlay, ncol, row, p, s, m_rowSectionValues, defaultValue());
     const int linked = linkedElevationType();
     if (linked >= 0)
         ModelDataStore::readRowSection(modelId(), kTable, modelDataTypeName(linked), nlay, ncol, row, p, s,
-                                        linkedRowSectionValues, 0.0);
-    sectionEditedLayers.clear();
-    sectionRow = row;
+                                        m_linkedRowSectionValues, 0.0);
+    m_sectionEditedLayers.clear();
+    setSectionRow(row);
 }
 
 void ZModflowAquiferProperty::LoadColumnSection(int period, int species, int column)
 {
-    if (column == sectionColumn)
+    if (column == sectionColumn())
         return;
     WaitScope wait;
-    const int p = periodDependent ? GetEffectivePeriod(period) : -1;
+    const int p = isPeriodDependent() ? GetEffectivePeriod(period) : -1;
     const int s = storedSpecies(species);
     const int nlay = grid().GetNumberOfLayers();
     const int nrow = grid().GetNumberOfRows();
     const int ncol = grid().GetNumberOfColumns();
-    ModelDataStore::readColumnSection(modelId(), kTable, key, nlay, nrow, ncol, column, p, s, columnSectionValues,
-                                       defaultValue);
+    ModelDataStore::readColumnSection(modelId(), kTable, key(), nlay, nrow, ncol, column, p, s, m_columnSectionValues,
+                                       defaultValue());
     const int linked = linkedElevationType();
     if (linked >= 0)
         ModelDataStore::readColumnSection(modelId(), kTable, modelDataTypeName(linked), nlay, nrow, ncol, column, p,
-                                           s, linkedColumnSectionValues, 0.0);
-    sectionEditedLayers.clear();
-    sectionColumn = column;
+                                           s, m_linkedColumnSectionValues, 0.0);
+    m_sectionEditedLayers.clear();
+    setSectionColumn(column);
 }
 
 
@@ -604,17 +604,17 @@ void ZModflowAquiferProperty::SaveRowSection(int period, int species, int row, b
     const int nlay = grid().GetNumberOfLayers();
     const int ncol = grid().GetNumberOfColumns();
     if (allLayers)
-        sectionEditedLayers = everyLayer(nlay);
-    if (packageSet().editingData != this || rowSectionValues.size() != nlay * ncol)
+        m_sectionEditedLayers = everyLayer(nlay);
+    if (packageSet().editingData != this || rowSectionValues().size() != nlay * ncol)
         return;
     WaitScope wait;
-    ModelDataStore::writeRowSection(modelId(), kTable, key, nlay, ncol, row, p, s, rowSectionValues,
-                                     sectionEditedLayers);
+    ModelDataStore::writeRowSection(modelId(), kTable, key(), nlay, ncol, row, p, s, rowSectionValues(),
+                                     m_sectionEditedLayers);
     const int linked = linkedElevationType();
-    if (linked >= 0 && linkedRowSectionValues.size() == nlay * ncol)
+    if (linked >= 0 && linkedRowSectionValues().size() == nlay * ncol)
         ModelDataStore::writeRowSection(modelId(), kTable, modelDataTypeName(linked), nlay, ncol, row, p, s,
-                                         linkedRowSectionValues, sectionEditedLayers);
-    sectionEditedLayers.clear();
+                                         linkedRowSectionValues(), m_sectionEditedLayers);
+    m_sectionEditedLayers.clear();
 }
 
 void ZModflowAquiferProperty::SaveColumnSection(int period, int species, int column, bool allLayers)
@@ -625,24 +625,24 @@ void ZModflowAquiferProperty::SaveColumnSection(int period, int species, int col
     const int nrow = grid().GetNumberOfRows();
     const int ncol = grid().GetNumberOfColumns();
     if (allLayers)
-        sectionEditedLayers = everyLayer(nlay);
-    if (packageSet().editingData != this || columnSectionValues.size() != nlay * nrow)
+        m_sectionEditedLayers = everyLayer(nlay);
+    if (packageSet().editingData != this || columnSectionValues().size() != nlay * nrow)
         return;
     WaitScope wait;
-    ModelDataStore::writeColumnSection(modelId(), kTable, key, nlay, nrow, ncol, column, p, s, columnSectionValues,
-                                        sectionEditedLayers);
+    ModelDataStore::writeColumnSection(modelId(), kTable, key(), nlay, nrow, ncol, column, p, s, columnSectionValues(),
+                                        m_sectionEditedLayers);
     const int linked = linkedElevationType();
-    if (linked >= 0 && linkedColumnSectionValues.size() == nlay * nrow)
+    if (linked >= 0 && linkedColumnSectionValues().size() == nlay * nrow)
         ModelDataStore::writeColumnSection(modelId(), kTable, modelDataTypeName(linked), nlay, nrow, ncol, column, p,
-                                            s, linkedColumnSectionValues, sectionEditedLayers);
-    sectionEditedLayers.clear();
+                                            s, linkedColumnSectionValues(), m_sectionEditedLayers);
+    m_sectionEditedLayers.clear();
 }
 
 void ZModflowAquiferProperty::CopyRowSection(int period, int species, int fromRow, int toRow)
 {
     SaveRowSection(period, species, fromRow, false);
     SaveRowSection(period, species, toRow, true);
-    dropLayerFiles(key);  // made again from the stored rows when next read
+    dropLayerFiles(key());  // made again from the stored rows when next read
     reloadBoundCache();
 }
 
@@ -650,7 +650,7 @@ void ZModflowAquiferProperty::CopyColumnSection(int period, int species, int fro
 {
     SaveColumnSection(period, species, fromColumn, false);
     SaveColumnSection(period, species, toColumn, true);
-    dropLayerFiles(key);  // made again from the stored rows when next read
+    dropLayerFiles(key());  // made again from the stored rows when next read
     reloadBoundCache();
 }
 
@@ -658,10 +658,10 @@ bool ZModflowAquiferProperty::CopySectionData(bool columns, int period, int spec
 {
     if (columns) {
         CopyColumnSection(period, species, from, to);
-        sectionColumn = to;
+        setSectionColumn(to);
     } else {
         CopyRowSection(period, species, from, to);
-        sectionRow = to;
+        setSectionRow(to);
     }
     return true;
 }
@@ -704,9 +704,9 @@ ArrayValueEdit ZModflowAquiferProperty::valueEdit(ArrayValueEdit::Target target,
     ArrayValueEdit::Field field;
     field.label = m_qsDescription;
     field.toolTip = toolTipText;
-    field.minimum = minimumValue;
-    field.maximum = maximumValue;
-    field.realValued = realValued != 0;
+    field.minimum = minimumValue();
+    field.maximum = maximumValue();
+    field.realValued = isRealValued() != 0;
     field.shown = field.value = shown;
     ArrayValueEdit edit;
     edit.target = target;
@@ -717,8 +717,8 @@ ArrayValueEdit ZModflowAquiferProperty::valueEdit(ArrayValueEdit::Target target,
 
 void ZModflowAquiferProperty::acceptValue(double oldValue, double value)
 {
-    modified = modified || value != oldValue;
-    if (modified) {
+    setModified(isModified() || value != oldValue);
+    if (isModified()) {
         m_bChanged = true;
         markProjectChanged();
     }
@@ -738,13 +738,13 @@ double ZModflowAquiferProperty::GetCurrentCellValue()
 {
     // The loaded layer holds the edits that are not stored yet; other layers come from the rows.
     const int i = currentCellIndex2D();
-    if (loadedLayer == storedLayer(currentLayer()) && i >= 0 && i < currentValues.size()) {
-        currentCellValue = currentValues.at(i);
+    if (loadedLayer() == storedLayer(currentLayer()) && i >= 0 && i < m_currentValues.size()) {
+        currentCellValue = m_currentValues.at(i);
     } else {
-        const int layer = twoDimensional ? 0 : currentLayer();
-        const int period = periodDependent ? GetEffectivePeriod(currentPeriod()) : -1;
-        currentCellValue = ModelDataStore::readDoubleValue(modelId(), kTable, key, i, storedLayer(layer), period,
-                                                            storedSpecies(currentSpecies()), defaultValue);
+        const int layer = isTwoDimensional() ? 0 : currentLayer();
+        const int period = isPeriodDependent() ? GetEffectivePeriod(currentPeriod()) : -1;
+        currentCellValue = ModelDataStore::readDoubleValue(modelId(), kTable, key(), i, storedLayer(layer), period,
+                                                            storedSpecies(currentSpecies()), defaultValue());
     }
     return currentCellValue;
 }
@@ -752,9 +752,9 @@ double ZModflowAquiferProperty::GetCurrentCellValue()
 bool ZModflowAquiferProperty::SetCurrentCellValue()
 {
     const int i = currentCellIndex2D();
-    if (i < 0 || i >= currentValues.size() || currentValues.at(i) == currentCellValue)
+    if (i < 0 || i >= m_currentValues.size() || m_currentValues.at(i) == currentCellValue)
         return false;
-    currentValues[i] = currentCellValue;
+    m_currentValues[i] = currentCellValue;
     updateBoundCache(i, currentCellValue);
     writeCell(i, currentCellValue, false);
     if (autoAdjust(*this))
@@ -767,16 +767,16 @@ std::optional<ArrayValueEdit> ZModflowAquiferProperty::cellEditRequest(CellEditP
                                                                        int column)
 {
     const int i = currentCellIndex2D();
-    const bool inLayer = i >= 0 && i < currentValues.size();
+    const bool inLayer = i >= 0 && i < m_currentValues.size();
     switch (place) {
     case CellEditPlace::CurrentCell:
         if (!inLayer)
             return std::nullopt;
-        return valueEdit(ArrayValueEdit::Target::CurrentCell, m_qsDisplayName, currentValues.at(i));
+        return valueEdit(ArrayValueEdit::Target::CurrentCell, m_qsDisplayName, m_currentValues.at(i));
     case CellEditPlace::Reset: {
         ArrayValueEdit edit = valueEdit(ArrayValueEdit::Target::Reset, QStringLiteral("Reset - Aquifer Property"),
-                                        inLayer ? currentValues.at(i) : defaultValue);
-        edit.withScope = !twoDimensional;
+                                        inLayer ? m_currentValues.at(i) : defaultValue());
+        edit.withScope = !isTwoDimensional();
         return edit;
     }
     case CellEditPlace::RowSection:
@@ -809,10 +809,10 @@ bool ZModflowAquiferProperty::applyCellEdit(const ArrayValueEdit& edit)
 bool ZModflowAquiferProperty::applyCurrentCell(double value)
 {
     const int i = currentCellIndex2D();
-    if (i < 0 || i >= currentValues.size())
+    if (i < 0 || i >= m_currentValues.size())
         return false;
-    acceptValue(currentValues.at(i), value);
-    currentValues[i] = value;
+    acceptValue(m_currentValues.at(i), value);
+    m_currentValues[i] = value;
     currentCellValue = value;
     updateBoundCache(i, value);
     writeCell(i, value, true);
@@ -824,7 +824,7 @@ bool ZModflowAquiferProperty::applyCurrentCell(double value)
 
 void ZModflowAquiferProperty::writeCell(int index2D, double value, bool storeNeighbour)
 {
-    modelServices().setCellValue(index2D, twoDimensional ? 0 : currentLayer(), value, key);
+    modelServices().setCellValue(index2D, isTwoDimensional() ? 0 : currentLayer(), value, key());
     int neighbour = -1;
     const QString neighbourName = neighbourOf(currentLayer(), neighbour);
     if (neighbourName.isEmpty())
@@ -839,15 +839,15 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
     setModifiedFlags();
     currentCellValue = value;
     const int count = cellCount();
-    currentValues.clear();
+    m_currentValues.clear();
     for (int c = 0; c < count; ++c)
-        currentValues.append(value);
+        m_currentValues.append(value);
     const int period = storedPeriod(currentPeriod());
     const int species = storedSpecies(currentSpecies());
     const QString id = modelId();
     const bool boundArray = dataType == XEnum::MDT_IBOUND || dataType == XEnum::MDT_ICBOUND;
     QList<int> layers;
-    if (twoDimensional)
+    if (isTwoDimensional())
         layers = {-1};
     else if (scope == 0)
         layers = {currentLayer()};
@@ -855,13 +855,13 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
         layers = everyLayer(grid().GetNumberOfLayers());
     WaitScope wait;
     for (int layer : layers) {
-        ModelDataStore::writeDoubleList(id, kTable, key, layer, period, species, currentValues);
-        engineFiles().WriteLayerBinaryFile(key, qMax(layer, 0), currentValues);
+        ModelDataStore::writeDoubleList(id, kTable, key(), layer, period, species, m_currentValues);
+        engineFiles().WriteLayerBinaryFile(key(), qMax(layer, 0), m_currentValues);
         int neighbour = -1;
         const QString neighbourName = boundArray ? QString() : neighbourOf(layer, neighbour);
         if (!neighbourName.isEmpty()) {
-            ModelDataStore::writeDoubleList(id, kTable, neighbourName, neighbour, period, species, currentValues);
-            engineFiles().WriteLayerBinaryFile(neighbourName, neighbour, currentValues);
+            ModelDataStore::writeDoubleList(id, kTable, neighbourName, neighbour, period, species, m_currentValues);
+            engineFiles().WriteLayerBinaryFile(neighbourName, neighbour, m_currentValues);
         }
     }
     if (QList<double>* cache = boundCache()) {
@@ -869,7 +869,7 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
         for (int c = 0; c < count; ++c)
             cache->append(int(value));
     }
-    if (notifyCellDataChanged)
+    if (notifiesCellDataChanged())
         announceCellDataChanged();
     emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
@@ -884,7 +884,7 @@ void ZModflowAquiferProperty::applyToPolygonCells(const ZPolygon2D& polygon, dou
     ZPolygon2D withValue = polygon;
     withValue.values = {value};
     const QList<cell> records = ZModflowShapeCells(*grid().discretization).GetCellsInPolygon(withValue);
-    ShapeValueApplication::applyPolygonRecords(0, records, 0, currentValues);
+    ShapeValueApplication::applyPolygonRecords(0, records, 0, m_currentValues);
     setModifiedFlags();
 }
 
@@ -902,7 +902,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferProperty::shapeEditRequest(bool pol
 {
     int local = -1;
     if (polygon) {
-        ZPolygon2D* picked = GetPolygonByVertex(pickedVertex, local, true);
+        ZPolygon2D* picked = GetPolygonByVertex(pickedVertex(), local, true);
         if (!picked || local < 0 || local >= picked->points.size())
             return std::nullopt;
         if (picked->values.isEmpty())
@@ -913,7 +913,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferProperty::shapeEditRequest(bool pol
         edit.withApply = true;
         return edit;
     }
-    ZBaseline2D* picked = GetPolylineByVertex(pickedVertex, local, true);
+    ZBaseline2D* picked = GetPolylineByVertex(pickedVertex(), local, true);
     if (!picked || local < 0 || local >= picked->vertices.size())
         return std::nullopt;
     ZVertex2D& vertex = picked->vertices[local];
@@ -938,7 +938,7 @@ void ZModflowAquiferProperty::applyShapeEdit(const ArrayValueEdit& edit)
         const double value = edit.fields.first().value;
         acceptValue(values->first(), value);
         (*values)[0] = value;
-        if (edit.target == ArrayValueEdit::Target::Polygon && modified && notifyCellDataChanged)
+        if (edit.target == ArrayValueEdit::Target::Polygon && isModified() && notifiesCellDataChanged())
             announceCellDataChanged();
     }
     cancelShapeEdit(edit);
@@ -971,10 +971,10 @@ bool ZModflowAquiferProperty::offersCellStatistics() const
 void ZModflowAquiferProperty::DisplayPolygonStatistics()
 {
     int local = -1;
-    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex(), local, true);
     if (!polygon || !grid().discretization)
         return;
-    ShowPolygonStatistics(*polygon, currentValues);
+    ShowPolygonStatistics(*polygon, m_currentValues);
 }
 
 void ZModflowAquiferProperty::ShowPolygonStatistics(const ZPolygon2D& polygon, const QList<double>& values)
@@ -1035,9 +1035,9 @@ int ZModflowAquiferProperty::RefineColumns(const QList<int>& counts)
 {
     const int ncol = grid().GetNumberOfColumns();
     newColumnCount = sumOf(counts);
-    if (newColumnCount == ncol || counts.size() != ncol || currentValues.size() < newRowCount * ncol)
+    if (newColumnCount == ncol || counts.size() != ncol || m_currentValues.size() < newRowCount * ncol)
         return newColumnCount;
-    currentValues = RepeatColumns(currentValues, counts, newRowCount, defaultValue,
+    m_currentValues = RepeatColumns(m_currentValues, counts, newRowCount, defaultValue(),
                                   dataType == XEnum::MDT_MT3DSSM_MassLoading);
     return newColumnCount;
 }
@@ -1046,9 +1046,9 @@ int ZModflowAquiferProperty::RefineRows(const QList<int>& counts)
 {
     const int nrow = grid().GetNumberOfRows();
     newRowCount = sumOf(counts);
-    if (newRowCount == nrow || counts.size() != nrow || currentValues.size() < nrow * newColumnCount)
+    if (newRowCount == nrow || counts.size() != nrow || m_currentValues.size() < nrow * newColumnCount)
         return newRowCount;
-    currentValues = RepeatRows(currentValues, counts, newColumnCount, defaultValue,
+    m_currentValues = RepeatRows(m_currentValues, counts, newColumnCount, defaultValue(),
                                dataType == XEnum::MDT_MT3DSSM_MassLoading);
     return newRowCount;
 }
@@ -1105,8 +1105,8 @@ void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, con
         RefineColumns(columnCounts);
         RefineRows(rowCounts);
     };
-    if (twoDimensional) {
-        if (!ModelDataStore::modelDataExistsById(modelId(), key, -1, storedPeriod(period), storedSpecies(species)))
+    if (isTwoDimensional()) {
+        if (!ModelDataStore::modelDataExistsById(modelId(), key(), -1, storedPeriod(period), storedSpecies(species)))
             return;
         LoadData(period, -1, species, true, true);
         resample();
@@ -1117,11 +1117,11 @@ void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, con
         int newIndex = sumOf(layerCounts);
         for (int n = qMin(grid().GetNumberOfLayers(), layerCounts.size()) - 1; n >= 0; --n) {
             LoadData(period, n, species, true, true);
-            if (currentValues.isEmpty())
+            if (m_currentValues.isEmpty())
                 continue;
             resample();
             if (divided)
-                for (double& v : currentValues)
+                for (double& v : m_currentValues)
                     v /= layerCounts.at(n);
             for (int c = 0; c < layerCounts.at(n); ++c)
                 SaveData(period, --newIndex, species);
@@ -1154,12 +1154,6 @@ bool splitIndex(const ModelGrid& grid, int index3D, int& column, int& row, int& 
     return true;
 }
 
-void addOnce(QList<int>& layers, int layer)
-{
-    if (!layers.contains(layer))
-        layers.append(layer);
-}
-
 }  // namespace
 
 void ZModflowAquiferProperty::GetRowSectionCellValue(int index3D)
@@ -1168,8 +1162,8 @@ void ZModflowAquiferProperty::GetRowSectionCellValue(int index3D)
     if (!splitIndex(grid(), index3D, column, row, layer))
         return;
     const int s = layer * grid().GetNumberOfColumns() + column;
-    if (s >= 0 && s < rowSectionValues.size())
-        rowSectionCellValue = rowSectionValues.at(s);
+    if (s >= 0 && s < rowSectionValues().size())
+        rowSectionCellValue = rowSectionValues().at(s);
 }
 
 void ZModflowAquiferProperty::GetColumnSectionCellValue(int index3D)
@@ -1178,8 +1172,8 @@ void ZModflowAquiferProperty::GetColumnSectionCellValue(int index3D)
     if (!splitIndex(grid(), index3D, column, row, layer))
         return;
     const int s = layer * grid().GetNumberOfRows() + row;
-    if (s >= 0 && s < columnSectionValues.size())
-        columnSectionCellValue = columnSectionValues.at(s);
+    if (s >= 0 && s < columnSectionValues().size())
+        columnSectionCellValue = columnSectionValues().at(s);
 }
 
 namespace {
@@ -1197,12 +1191,12 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
     if (edit.position < 0 || edit.position >= edit.section.size() || edit.section.at(edit.position) == edit.value)
         return false;
     edit.section[edit.position] = edit.value;
-    addOnce(array.sectionEditedLayers, layer);
+    array.markSectionLayerEdited(layer);
     const ModelGrid& grid = array.grid();
     const int i = column + row * grid.GetNumberOfColumns();
     // The loaded layer is what the edit stores at its end: it must not undo the section's change.
-    if (layer == grid.currentLayer && i < array.currentValues.size())
-        array.currentValues[i] = edit.value;
+    if (layer == grid.currentLayer && i < array.currentValues().size())
+        array.setCurrentValue(i, edit.value);
     if (layer == grid.currentLayer)
         array.updateBoundCache(i, edit.value);
     array.setModifiedFlags();
@@ -1215,7 +1209,7 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
     if ((top || bottom) && neighbour >= 0 && neighbour < grid.GetNumberOfLayers() && linkedPosition >= 0
         && linkedPosition < edit.linked.size()) {
         edit.linked[linkedPosition] = edit.value;
-        addOnce(array.sectionEditedLayers, neighbour);
+        array.markSectionLayerEdited(neighbour);
     }
     return true;
 }
@@ -1225,7 +1219,7 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
 bool ZModflowAquiferProperty::SetRowSectionCellValue(int layer, int row, int column)
 {
     const int ncol = grid().GetNumberOfColumns();
-    return pasteIntoSection(*this, {rowSectionValues, linkedRowSectionValues, rowSectionCellValue, column + layer * ncol, ncol},
+    return pasteIntoSection(*this, {m_rowSectionValues, m_linkedRowSectionValues, rowSectionCellValue, column + layer * ncol, ncol},
                             layer, row, column);
 }
 
@@ -1233,7 +1227,7 @@ bool ZModflowAquiferProperty::SetColumnSectionCellValue(int layer, int row, int 
 {
     const int nrow = grid().GetNumberOfRows();
     return pasteIntoSection(*this,
-                            {columnSectionValues, linkedColumnSectionValues, columnSectionCellValue, row + layer * nrow, nrow},
+                            {m_columnSectionValues, m_linkedColumnSectionValues, columnSectionCellValue, row + layer * nrow, nrow},
                             layer, row, column);
 }
 
@@ -1248,13 +1242,13 @@ std::optional<ArrayValueEdit> ZModflowAquiferProperty::sectionEditRequest(bool r
 {
     if (!grid().discretization)
         return std::nullopt;
-    const QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
+    const QList<double>& section = rowSection ? rowSectionValues() : columnSectionValues();
     const int position = sectionPosition(rowSection, layer, row, column);
     // A per-species array has no working file, which would hold one species only: the section
     // shows the species' values and its row alone takes the edit.
     double old = 0.0;
-    if (!speciesDependent)
-        old = grid().GetCellValue(grid().GetCellIndex3D(column, row, layer), key);
+    if (!isSpeciesDependent())
+        old = grid().GetCellValue(grid().GetCellIndex3D(column, row, layer), key());
     else if (position >= 0 && position < section.size())
         old = section.at(position);
     else
@@ -1274,23 +1268,23 @@ bool ZModflowAquiferProperty::applySectionCell(bool rowSection, int layer, int r
         return false;
     const double value = field.value;
     acceptValue(field.shown, value);
-    if (!modified)
+    if (!isModified())
         return false;
     const int i = grid().GetCellIndex2D(column, row);
     const int index3D = grid().GetCellIndex3D(column, row, layer);
-    QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
-    QList<double>& linked = rowSection ? linkedRowSectionValues : linkedColumnSectionValues;
+    QList<double>& section = rowSection ? m_rowSectionValues : m_columnSectionValues;
+    QList<double>& linked = rowSection ? m_linkedRowSectionValues : m_linkedColumnSectionValues;
     const int stride = rowSection ? grid().GetNumberOfColumns() : grid().GetNumberOfRows();
     const int position = sectionPosition(rowSection, layer, row, column);
     (rowSection ? rowSectionCellValue : columnSectionCellValue) = value;
-    if (layer == currentLayer() && i >= 0 && i < currentValues.size())
-        currentValues[i] = value;
-    addOnce(sectionEditedLayers, layer);
-    const int period = periodDependent ? currentPeriod() : -1;
-    const int species = speciesDependent ? currentSpecies() : -1;
-    ModelDataStore::updateDoubleValue(modelId(), kTable, key, i, storedLayer(layer), period, species, value);
-    if (!speciesDependent)
-        modelServices().setCellValue(i, layer, value, key);
+    if (layer == currentLayer() && i >= 0 && i < m_currentValues.size())
+        m_currentValues[i] = value;
+    markSectionLayerEdited(layer);
+    const int period = isPeriodDependent() ? currentPeriod() : -1;
+    const int species = isSpeciesDependent() ? currentSpecies() : -1;
+    ModelDataStore::updateDoubleValue(modelId(), kTable, key(), i, storedLayer(layer), period, species, value);
+    if (!isSpeciesDependent())
+        modelServices().setCellValue(i, layer, value, key());
     if (position >= 0 && position < section.size())
         section[position] = value;
     if (layer == currentLayer())
@@ -1303,7 +1297,7 @@ bool ZModflowAquiferProperty::applySectionCell(bool rowSection, int layer, int r
         const int linkedPosition = position + (neighbour < layer ? -stride : stride);
         if (linkedPosition >= 0 && linkedPosition < linked.size())
             linked[linkedPosition] = value;
-        addOnce(sectionEditedLayers, neighbour);
+        markSectionLayerEdited(neighbour);
     }
     if (layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
         emit modelNotices().cellDataChanged(index3D);
@@ -1312,13 +1306,13 @@ bool ZModflowAquiferProperty::applySectionCell(bool rowSection, int layer, int r
 
 bool ZModflowAquiferProperty::roundReplacedBoundary()
 {
-    if (currentValues.isEmpty())
+    if (m_currentValues.isEmpty())
         return false;
-    for (double& value : currentValues)
+    for (double& value : m_currentValues)
         if (value != ShapeValues::noValue)
             value = std::floor(value + 0.5);
-    if (QList<double>* cache = boundCache(); cache && *cache != currentValues)
-        *cache = currentValues;
+    if (QList<double>* cache = boundCache(); cache && *cache != m_currentValues)
+        *cache = m_currentValues;
     UpdateBinaryFile(currentLayer());
     return true;
 }

@@ -102,8 +102,8 @@ public:
     // key -> [minimum, maximum, 1 when zero is allowed else 0]
     QMap<QString, QList<double>> GetValueRangeMap() const override;
     void SetDataMap(const QMap<QString, QList<double>>& map) override;
-    double GetMinimumValue() const { return minimumValue; }
-    double GetMaximumValue() const { return maximumValue; }
+    double GetMinimumValue() const { return minimumValue(); }
+    double GetMaximumValue() const { return maximumValue(); }
 
     // Row and column sections of every layer, read from and written to the stored rows.
     void LoadRowSection(int period, int species, int row) override;
@@ -208,9 +208,9 @@ public:
     bool calculateEnabled = true;    // the Data menu's Sum and Average apply
 
 private:
-    int storedLayer(int layer) const { return twoDimensional ? -1 : layer; }
-    int storedPeriod(int period) const { return periodDependent ? period : -1; }
-    int storedSpecies(int species) const { return speciesDependent ? species : -1; }
+    int storedLayer(int layer) const { return isTwoDimensional() ? -1 : layer; }
+    int storedPeriod(int period) const { return isPeriodDependent() ? period : -1; }
+    int storedSpecies(int species) const { return isSpeciesDependent() ? species : -1; }
     int cellCount() const;
     bool isElevation() const;
     // The other elevation array (bottom for a top, top for a bottom) while "Auto Adjust" is on.

@@ -50,10 +50,10 @@ ZModflowAquiferPropertyEditWraper::ZModflowAquiferPropertyEditWraper(const Packa
                       std::numeric_limits<double>::max(), 1)
 {
     m_Type = type;
-    key = modelDataTypeName(type);
-    m_qsObjectType = key;
+    setKey(modelDataTypeName(type));
+    m_qsObjectType = key();
     m_qsDisplayName = displayName;
-    shapeValueCount = valuesPerShape;
+    setShapeValueCount(valuesPerShape);
 }
 
 ZModflowAquiferPropertyEditWraper::~ZModflowAquiferPropertyEditWraper()
@@ -102,7 +102,7 @@ void ZModflowAquiferPropertyEditWraper::ResetSectionCache()
 
 void ZModflowAquiferPropertyEditWraper::ClearCurrentData()
 {
-    currentValues.clear();
+    m_currentValues.clear();
     for (ZModflowAquiferProperty* m : members)
         m->ClearCurrentData();
 }
@@ -112,15 +112,15 @@ bool ZModflowAquiferPropertyEditWraper::SaveData(int, int layer, int)
     const QString id = modelId();
     // The layer's rows are one transaction: one commit, and a failed one is a failed save.
     ModelRowsTransaction rows;
-    bool saved = ZModflowUtility::savePolygonsToDBXML(id, kTable, key + kPolygonsSuffix, layer, -1, -1, polygons);
-    saved = ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, layer, -1, -1, polylines)
+    bool saved = ZModflowUtility::savePolygonsToDBXML(id, kTable, key() + kPolygonsSuffix, layer, -1, -1, polygons);
+    saved = ZModflowUtility::savePolylinesToDBXML(id, kTable, key() + kPolylinesSuffix, layer, -1, -1, polylines)
             && saved;
     for (ZModflowAquiferProperty* m : members) {
-        saved = ModelDataStore::writeDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues) && saved;
-        if (modified && notifyCellDataChanged) {
-            emit modelNotices().arrayChanged(m->key);
-            m->cellDataChangedMark = true;
-            cellDataChangedMark = true;
+        saved = ModelDataStore::writeDoubleList(id, kTable, m->key(), layer, -1, -1, m->currentValuesToEdit()) && saved;
+        if (isModified() && notifiesCellDataChanged()) {
+            emit modelNotices().arrayChanged(m->key());
+            m->setCellDataChangedMark(true);
+            setCellDataChangedMark(true);
         }
     }
     return rows.commit() && saved;
@@ -130,46 +130,48 @@ bool ZModflowAquiferPropertyEditWraper::LoadData(int, int layer, int, bool, bool
 {
     const QString id = modelId();
     if (withShapes) {
-        ZModflowUtility::getPolygonsFromDBXML(id, kTable, key + kPolygonsSuffix, layer, -1, -1, polygons);
-        ZModflowUtility::getPolylinesFromDBXML(id, kTable, key + kPolylinesSuffix, layer, -1, -1, polylines,
-                                               shapeValueCount);
+        ZModflowUtility::getPolygonsFromDBXML(id, kTable, key() + kPolygonsSuffix, layer, -1, -1, polygons);
+        ZModflowUtility::getPolylinesFromDBXML(id, kTable, key() + kPolylinesSuffix, layer, -1, -1, polylines,
+                                               shapeValueCount());
         currentPolygon = polygons.isEmpty() ? -1 : qBound(-1, currentPolygon, polygons.size() - 1);
         currentPolyline = polylines.isEmpty() ? -1 : qBound(-1, currentPolyline, polylines.size() - 1);
-        shapesLayer = layer;
-        shapesPeriod = -1;
+        setShapesLayer(layer);
+        setShapesPeriod(-1);
     }
     const int count = cellCount();
     for (ZModflowAquiferProperty* m : members) {
-        m->currentValues.clear();
-        if (!ModelDataStore::readDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues)
-            || m->currentValues.size() != count)
-            m->currentValues = filled(count, m->defaultValue);
-        m->loadedLayer = layer;
-        m->loadedPeriod = m->loadedSpecies = -1;
+        m->currentValuesToEdit().clear();
+        if (!ModelDataStore::readDoubleList(id, kTable, m->key(), layer, -1, -1, m->currentValuesToEdit())
+            || m->currentValuesToEdit().size() != count)
+            m->currentValuesToEdit() = filled(count, m->defaultValue());
+        m->setLoadedLayer(layer);
+        m->setLoadedPeriod(-1);
+        m->setLoadedSpecies(-1);
     }
     // The menus and the map read the loaded layer of the first member through the wrapper.
-    currentValues = members.isEmpty() ? QList<double>() : members.first()->currentValues;
-    loadedLayer = layer;
-    loadedPeriod = loadedSpecies = -1;
-    dataLoaded = true;
+    m_currentValues = members.isEmpty() ? QList<double>() : members.first()->currentValuesToEdit();
+    setLoadedLayer(layer);
+    setLoadedPeriod(-1);
+    setLoadedSpecies(-1);
+    setDataLoaded(true);
     return true;
 }
 
 void ZModflowAquiferPropertyEditWraper::InitializeData()
 {
-    if (ModelDataStore::modelDataExistsById(modelId(), key, -1, -1, -1))
+    if (ModelDataStore::modelDataExistsById(modelId(), key(), -1, -1, -1))
         return;
     ClearPolygonsAndPolylines();
     const QString id = modelId();
     const int layers = grid().GetNumberOfLayers();
     for (int layer = 0; layer < layers; ++layer) {
-        ZModflowUtility::savePolygonsToDBXML(id, kTable, key + kPolygonsSuffix, layer, -1, -1, polygons);
-        ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, layer, -1, -1, polylines);
+        ZModflowUtility::savePolygonsToDBXML(id, kTable, key() + kPolygonsSuffix, layer, -1, -1, polygons);
+        ZModflowUtility::savePolylinesToDBXML(id, kTable, key() + kPolylinesSuffix, layer, -1, -1, polylines);
     }
     for (ZModflowAquiferProperty* m : members) {
-        m->currentValues = filled(cellCount(), m->defaultValue);
+        m->currentValuesToEdit() = filled(cellCount(), m->defaultValue());
         for (int layer = 0; layer < layers; ++layer)
-            ModelDataStore::writeDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues);
+            ModelDataStore::writeDoubleList(id, kTable, m->key(), layer, -1, -1, m->currentValuesToEdit());
     }
 }
 
@@ -185,12 +187,12 @@ bool ZModflowAquiferPropertyEditWraper::SetCurrentCellValue()
     const int i = grid().GetCurrentCellIndex2D();
     bool changed = false;
     for (ZModflowAquiferProperty* m : members) {
-        if (i < 0 || i >= m->currentValues.size() || !differs(m->currentValues.at(i), m->currentCellValue))
+        if (i < 0 || i >= m->currentValuesToEdit().size() || !differs(m->currentValuesToEdit().at(i), m->currentCellValue))
             continue;
-        m->currentValues[i] = m->currentCellValue;
-        modelServices().setCellValue(i, currentLayer(), m->currentCellValue, m->key);
-        modified = true;
-        m->modified = true;
+        m->currentValuesToEdit()[i] = m->currentCellValue;
+        modelServices().setCellValue(i, currentLayer(), m->currentCellValue, m->key());
+        setModified(true);
+        m->setModified(true);
         markProjectChanged();
         changed = true;
     }
@@ -211,7 +213,7 @@ bool ZModflowAquiferPropertyEditWraper::RestoreBackup()
     for (ZModflowAquiferProperty* m : members) {
         if (all && !m->RestoreBackup())
             all = false;
-        m->modified = false;
+        m->setModified(false);
     }
     return all;
 }
@@ -231,14 +233,14 @@ void ZModflowAquiferPropertyEditWraper::LoadRowSection(int period, int species, 
 {
     for (ZModflowAquiferProperty* m : members)
         m->LoadRowSection(period, species, row);
-    sectionRow = row;
+    setSectionRow(row);
 }
 
 void ZModflowAquiferPropertyEditWraper::LoadColumnSection(int period, int species, int column)
 {
     for (ZModflowAquiferProperty* m : members)
         m->LoadColumnSection(period, species, column);
-    sectionColumn = column;
+    setSectionColumn(column);
 }
 
 void ZModflowAquiferPropertyEditWraper::ShowRowSection(int row, const SectionHighlight& highlight)
@@ -246,7 +248,7 @@ void ZModflowAquiferPropertyEditWraper::ShowRowSection(int row, const SectionHig
     if (!highlight || members.isEmpty())
         return;
     LoadRowSection(grid().currentStressPeriod, grid().currentSpeciesIndex, row);
-    highlight(members.first()->rowSectionValues);
+    highlight(members.first()->rowSectionValues());
 }
 
 void ZModflowAquiferPropertyEditWraper::ShowColumnSection(int column, const SectionHighlight& highlight)
@@ -254,7 +256,7 @@ void ZModflowAquiferPropertyEditWraper::ShowColumnSection(int column, const Sect
     if (!highlight || members.isEmpty())
         return;
     LoadColumnSection(grid().currentStressPeriod, grid().currentSpeciesIndex, column);
-    highlight(members.first()->columnSectionValues);
+    highlight(members.first()->columnSectionValues());
 }
 
 namespace {
@@ -278,10 +280,10 @@ void ZModflowAquiferPropertyEditWraper::SaveRowSection(int, int, int row, bool a
     const int ncol = grid().GetNumberOfColumns();
     for (ZModflowAquiferProperty* m : members) {
         if (allLayers)
-            m->sectionEditedLayers = layerList(nlay);
-        if (m->rowSectionValues.size() == ncol * nlay)
-            ModelDataStore::writeRowSection(modelId(), kTable, m->key, nlay, ncol, row, -1, -1, m->rowSectionValues,
-                                             m->sectionEditedLayers);
+            m->setSectionEditedLayers(layerList(nlay));
+        if (m->rowSectionValues().size() == ncol * nlay)
+            ModelDataStore::writeRowSection(modelId(), kTable, m->key(), nlay, ncol, row, -1, -1, m->rowSectionValues(),
+                                             m->sectionEditedLayers());
     }
 }
 
@@ -295,10 +297,10 @@ void ZModflowAquiferPropertyEditWraper::SaveColumnSection(int, int, int column, 
     const int ncol = grid().GetNumberOfColumns();
     for (ZModflowAquiferProperty* m : members) {
         if (allLayers)
-            m->sectionEditedLayers = layerList(nlay);
-        if (m->columnSectionValues.size() == nrow * nlay)
-            ModelDataStore::writeColumnSection(modelId(), kTable, m->key, nlay, nrow, ncol, column, -1, -1,
-                                                m->columnSectionValues, m->sectionEditedLayers);
+            m->setSectionEditedLayers(layerList(nlay));
+        if (m->columnSectionValues().size() == nrow * nlay)
+            ModelDataStore::writeColumnSection(modelId(), kTable, m->key(), nlay, nrow, ncol, column, -1, -1,
+                                                m->columnSectionValues(), m->sectionEditedLayers());
     }
 }
 
@@ -335,7 +337,7 @@ void ZModflowAquiferPropertyEditWraper::CopyRowSection(int period, int species, 
     SaveRowSection(period, species, fromRow, false);
     SaveRowSection(period, species, toRow, true);
     for (ZModflowAquiferProperty* m : members)
-        dropLayerFiles(m->key);
+        dropLayerFiles(m->key());
 }
 
 void ZModflowAquiferPropertyEditWraper::CopyColumnSection(int period, int species, int fromColumn, int toColumn)
@@ -343,7 +345,7 @@ void ZModflowAquiferPropertyEditWraper::CopyColumnSection(int period, int specie
     SaveColumnSection(period, species, fromColumn, false);
     SaveColumnSection(period, species, toColumn, true);
     for (ZModflowAquiferProperty* m : members)
-        dropLayerFiles(m->key);
+        dropLayerFiles(m->key());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -356,7 +358,7 @@ double ZModflowAquiferPropertyEditWraper::GetCellValue(int index3D, int memberIn
     int column = 0, row = 0, layer = 0;
     grid().GetColumnRowLayer(column, row, layer, index3D);
     const int i = grid().GetCellIndex2D(column, row);
-    const QList<double>& values = members.at(memberIndex)->currentValues;
+    const QList<double>& values = members.at(memberIndex)->currentValuesToEdit();
     return i >= 0 && i < values.size() ? values.at(i) : 0.0;
 }
 
@@ -364,7 +366,7 @@ QMap<QString, QList<double>> ZModflowAquiferPropertyEditWraper::GetDataMap() con
 {
     QMap<QString, QList<double>> map;
     for (const ZModflowAquiferProperty* m : members)
-        map.insert(m->key, m->currentValues);
+        map.insert(m->key(), m->currentValues());
     return map;
 }
 
@@ -372,27 +374,27 @@ QMap<QString, QList<double>> ZModflowAquiferPropertyEditWraper::GetValueRangeMap
 {
     QMap<QString, QList<double>> map;
     for (const ZModflowAquiferProperty* m : members)
-        map.insert(m->key, {m->GetMinimumValue(), m->GetMaximumValue(), m->zeroAllowed ? 1.0 : 0.0});
+        map.insert(m->key(), {m->GetMinimumValue(), m->GetMaximumValue(), m->isZeroAllowed() ? 1.0 : 0.0});
     return map;
 }
 
 void ZModflowAquiferPropertyEditWraper::SetDataMap(const QMap<QString, QList<double>>& map)
 {
     for (ZModflowAquiferProperty* m : members) {
-        const auto it = map.constFind(m->key);
+        const auto it = map.constFind(m->key());
         if (it == map.constEnd())
             continue;
-        m->currentValues = *it;
+        m->currentValuesToEdit() = *it;
         storeMemberLayer(*m, currentLayer());
     }
     if (!members.isEmpty())
-        currentValues = members.first()->currentValues;
+        m_currentValues = members.first()->currentValuesToEdit();
 }
 
 void ZModflowAquiferPropertyEditWraper::storeMemberLayer(ZModflowAquiferProperty& member, int layer)
 {
-    ModelDataStore::writeDoubleList(modelId(), kTable, member.key, layer, -1, -1, member.currentValues);
-    engineFiles().WriteLayerBinaryFile(member.key, layer, member.currentValues);
+    ModelDataStore::writeDoubleList(modelId(), kTable, member.key(), layer, -1, -1, member.currentValuesToEdit());
+    engineFiles().WriteLayerBinaryFile(member.key(), layer, member.currentValuesToEdit());
 }
 
 void ZModflowAquiferPropertyEditWraper::UpdateBinaryFile(int layer)
@@ -406,13 +408,13 @@ void ZModflowAquiferPropertyEditWraper::CreateLayerBinaryFiles(bool force)
 {
     WaitScope wait;
     for (ZModflowAquiferProperty* m : members)
-        modelServices().createLayerFiles(m->key, force, m->defaultValue);
+        modelServices().createLayerFiles(m->key(), force, m->defaultValue());
 }
 
 bool ZModflowAquiferPropertyEditWraper::CopyLayerData(int, int, int fromLayer, int toLayer)
 {
     const QString id = modelId();
-    for (const QString& name : {key + kPolygonsSuffix, key + kPolylinesSuffix}) {
+    for (const QString& name : {key() + kPolygonsSuffix, key() + kPolylinesSuffix}) {
         QByteArray bytes;
         if (ModelDataStore::readByteArray(id, kTable, name, fromLayer, -1, -1, bytes))
             ModelDataStore::writeByteArray(id, kTable, name, toLayer, -1, -1, bytes);
@@ -420,15 +422,15 @@ bool ZModflowAquiferPropertyEditWraper::CopyLayerData(int, int, int fromLayer, i
     bool all = true;
     for (ZModflowAquiferProperty* m : members) {
         QByteArray bytes;
-        if (!ModelDataStore::readByteArray(id, kTable, m->key, fromLayer, -1, -1, bytes))
+        if (!ModelDataStore::readByteArray(id, kTable, m->key(), fromLayer, -1, -1, bytes))
             continue;
-        const bool stored = ModelDataStore::writeByteArray(id, kTable, m->key, toLayer, -1, -1, bytes);
+        const bool stored = ModelDataStore::writeByteArray(id, kTable, m->key(), toLayer, -1, -1, bytes);
         // The target's working file is made from the row just copied, not from the loaded layer.
         if (stored)
-            remakeLayerFile(m->key, toLayer, m->defaultValue);
+            remakeLayerFile(m->key(), toLayer, m->defaultValue());
         all = all && stored;
-        modified = true;
-        m->modified = true;
+        setModified(true);
+        m->setModified(true);
         markProjectChanged();
     }
     return all;
@@ -440,14 +442,14 @@ bool ZModflowAquiferPropertyEditWraper::CopyLayerData(int, int, int fromLayer, i
 void ZModflowAquiferPropertyEditWraper::applyToMember(int which, const QList<cell>& records, int code)
 {
     ZModflowAquiferProperty& m = *members.at(which);
-    if (m.currentValues.isEmpty())
+    if (m.currentValuesToEdit().isEmpty())
         return;
     if (code < 0)
-        ShapeValueApplication::applyPolylineRecords(records, which, m.realValued, m.currentValues);
+        ShapeValueApplication::applyPolylineRecords(records, which, m.isRealValued(), m.currentValuesToEdit());
     else
-        ShapeValueApplication::applyPolygonRecords(code, records, which, m.currentValues);
+        ShapeValueApplication::applyPolygonRecords(code, records, which, m.currentValuesToEdit());
     storeMemberLayer(m, currentLayer());
-    m.modified = true;
+    m.setModified(true);
 }
 
 void ZModflowAquiferPropertyEditWraper::applyToMembers(const QList<cell>& records, bool polylines, int code)
@@ -455,8 +457,8 @@ void ZModflowAquiferPropertyEditWraper::applyToMembers(const QList<cell>& record
     for (int i = 0; i < members.size(); ++i)
         applyToMember(i, records, polylines ? -1 : code);
     if (!members.isEmpty())
-        currentValues = members.first()->currentValues;
-    modified = true;
+        m_currentValues = members.first()->currentValuesToEdit();
+    setModified(true);
     markProjectChanged();
     emit modelNotices().cellDataChanged(-1);
 }
@@ -464,7 +466,7 @@ void ZModflowAquiferPropertyEditWraper::applyToMembers(const QList<cell>& record
 void ZModflowAquiferPropertyEditWraper::ApplyPolygonData(int code)
 {
     int local = -1;
-    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex(), local, true);
     if (!polygon || !grid().discretization)
         return;
     applyToMembers(ZModflowShapeCells(*grid().discretization).GetCellsInPolygon(*polygon), false, code);
@@ -507,10 +509,10 @@ void ZModflowAquiferPropertyEditWraper::calculateOnFirst(void (PackageLayerSums:
     (first.*operation)();
     first.polygons = ownPolygons;
     first.polylines = ownPolylines;
-    currentValues = first.currentValues;
-    first.modified = true;
+    m_currentValues = first.currentValuesToEdit();
+    first.setModified(true);
     setModifiedFlags();
-    if (notifyCellDataChanged)
+    if (notifiesCellDataChanged())
         announceCellDataChanged();
 }
 
@@ -532,16 +534,16 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
     WaitScope wait;
     // The backups, the loads and the settings' checks on one connection, opened once.
     const ZDatabase::ReadScope rows(ModelDataStore::workingDatabasePath());
-    modified = false;
+    setModified(false);
     is2D = false;
     isTimeDependent = false;
     for (ZModflowAquiferProperty* m : members) {
-        if (!ModelDataStore::modelDataExistsById(modelId(), m->key, -1, -1, -1)) {
+        if (!ModelDataStore::modelDataExistsById(modelId(), m->key(), -1, -1, -1)) {
             m->initializeForEdit();
-            if (m->modified)
+            if (m->isModified())
                 setModifiedFlags();
         } else {
-            if (!ModelDataStore::modelDataExistsById(modelId(), m->key + kSettingsSuffix, -1, -1, -1))
+            if (!ModelDataStore::modelDataExistsById(modelId(), m->key() + kSettingsSuffix, -1, -1, -1))
                 m->SetBasicSettingsXML();
             m->BackupData();
         }
@@ -549,20 +551,20 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
     LoadData(-1, currentLayer(), -1, true, true);
     // The working files hold the values just loaded: decoding each stored layer once.
     for (ZModflowAquiferProperty* m : members) {
-        m->cellDataChangedMark = false;
-        engineFiles().WriteLayerBinaryFile(m->key, currentLayer(), m->currentValues);
+        m->setCellDataChangedMark(false);
+        engineFiles().WriteLayerBinaryFile(m->key(), currentLayer(), m->currentValuesToEdit());
     }
     DrawPolylines();
     DrawPolygons();
-    const bool wasModified = modified;
+    const bool wasModified = isModified();
     ZObjectData::StartEdit();
-    modified = wasModified;
+    setModified(wasModified);
     return true;
 }
 
 QString ZModflowAquiferPropertyEditWraper::finishEditQuestion() const
 {
-    return modified ? arrayEditQuestion(*this) : QString();
+    return isModified() ? arrayEditQuestion(*this) : QString();
 }
 
 bool ZModflowAquiferPropertyEditWraper::FinishEdit(EditEnd end)
@@ -571,36 +573,36 @@ bool ZModflowAquiferPropertyEditWraper::FinishEdit(EditEnd end)
     ArrayEditSteps steps;
     steps.save = [this] { return SaveData(-1, currentLayer(), -1); };
     steps.saved = [this] {
-        ModifiedDateTime = QDateTime::currentDateTimeUtc();
+        setModifiedDateTime(QDateTime::currentDateTimeUtc());
         // A member of the wrapper's own key writes the same row after it.
-        if (!memberWithKey(key))
+        if (!memberWithKey(key()))
             SetBasicSettingsXML();
-        Status = DataChanged;
+        setStatus(DataChanged);
         for (ZModflowAquiferProperty* m : members) {
-            m->Status = DataChanged;
-            m->ModifiedDateTime = QDateTime::currentDateTimeUtc();
+            m->setStatus(DataChanged);
+            m->setModifiedDateTime(QDateTime::currentDateTimeUtc());
             m->SetBasicSettingsXML();
             markModelDataChanged(m->dataType);
-            m->cellDataChangedMark = false;
+            m->setCellDataChangedMark(false);
         }
     };
     steps.restore = [this] { return RestoreBackup(); };
     steps.discarded = [this] {
         for (ZModflowAquiferProperty* m : members) {
-            if (m->cellDataChangedMark)
-                emit modelNotices().arrayChanged(m->key);
-            m->cellDataChangedMark = false;
+            if (m->cellDataChangedMark())
+                emit modelNotices().arrayChanged(m->key());
+            m->setCellDataChangedMark(false);
         }
     };
-    if (!modified)
+    if (!isModified())
         for (ZModflowAquiferProperty* m : members)
             m->dropIfMadeAndLeft();
-    if (!finishArrayEdit(*this, modified, end == EditEnd::Keep, steps))
+    if (!finishArrayEdit(*this, isModified(), end == EditEnd::Keep, steps))
         return false;
-    modified = false;
+    setModified(false);
     DeleteBackup();
     for (ZModflowAquiferProperty* m : members)
-        dropLayerFiles(m->key);
+        dropLayerFiles(m->key());
     display().hideShapes();
     return ZObjectData::FinishEdit(end);
 }
@@ -618,7 +620,7 @@ ArrayValueEdit ZModflowAquiferPropertyEditWraper::valueEdit(ArrayValueEdit::Targ
         field.toolTip = withToolTips ? m->toolTipText : QString();
         field.minimum = m->GetMinimumValue();
         field.maximum = m->GetMaximumValue();
-        field.realValued = m->realValued != 0;
+        field.realValued = m->isRealValued() != 0;
         field.shown = field.value = shown[i];
         edit.fields.append(field);
     }
@@ -627,12 +629,12 @@ ArrayValueEdit ZModflowAquiferPropertyEditWraper::valueEdit(ArrayValueEdit::Targ
 
 bool ZModflowAquiferPropertyEditWraper::isChange(const ArrayValueEdit& edit) const
 {
-    return modified || edit.changesValues();
+    return isModified() || edit.changesValues();
 }
 
 void ZModflowAquiferPropertyEditWraper::setWrapperModified(bool value)
 {
-    modified = value;
+    setModified(value);
     if (value)
         markProjectChanged();
 }
@@ -650,7 +652,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::shapeEditReques
 std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::polygonEditRequest()
 {
     int local = -1;
-    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex(), local, true);
     if (!polygon || local < 0 || local >= polygon->points.size() || members.size() != 2) {
         emit PolygonChanged();
         return std::nullopt;
@@ -669,11 +671,11 @@ std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::polygonEditRequ
 std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::vertexEditRequest()
 {
     int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex(), local, true);
     if (!polyline || local < 0 || local >= polyline->vertices.size())
         return std::nullopt;
     for (ZVertex2D& vertex : polyline->vertices)
-        while (vertex.values.size() < shapeValueCount)
+        while (vertex.values.size() < shapeValueCount())
             vertex.values.append(ShapeValues::noValue);
     if (polyline->vertices.at(local).values.size() != 2 || members.size() != 2) {
         UserInteraction::current().message(
@@ -703,7 +705,7 @@ void ZModflowAquiferPropertyEditWraper::previewShapeEdit(const ArrayValueEdit& e
     applyToMember(which, ZModflowShapeCells(*grid().discretization).GetCellsInPolygon(withValue),
                   ShapeValueApplication::Replace);
     if (which == 0)
-        currentValues = members.first()->currentValues;
+        m_currentValues = members.first()->currentValuesToEdit();
 }
 
 void ZModflowAquiferPropertyEditWraper::applyShapeEdit(const ArrayValueEdit& edit)
@@ -715,8 +717,9 @@ void ZModflowAquiferPropertyEditWraper::applyShapeEdit(const ArrayValueEdit& edi
              && edit.vertex >= 0 && edit.vertex < polylines[edit.shape].vertices.size())
         values = &polylines[edit.shape].vertices[edit.vertex].values;
     if (values && values->size() >= 2 && edit.fields.size() == 2 && members.size() == 2) {
-        setWrapperModified(isChange(edit) || members.at(0)->modified || members.at(1)->modified);
-        members.at(0)->modified = members.at(1)->modified = false;
+        setWrapperModified(isChange(edit) || members.at(0)->isModified() || members.at(1)->isModified());
+        members.at(0)->setModified(false);
+        members.at(1)->setModified(false);
         (*values)[0] = edit.fields.at(0).value;
         (*values)[1] = edit.fields.at(1).value;
     }
@@ -754,7 +757,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::currentCellRequ
     const int i = grid().GetCurrentCellIndex2D();
     double shown[2];
     for (int n = 0; n < 2; ++n) {
-        const QList<double>& values = members.at(n)->currentValues;
+        const QList<double>& values = members.at(n)->currentValuesToEdit();
         if (i < 0 || i >= values.size())
             return std::nullopt;
         shown[n] = values.at(i);
@@ -768,7 +771,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::resetRequest() 
     double shown[2];
     for (int n = 0; n < 2; ++n) {
         const ZModflowAquiferProperty& m = *members.at(n);
-        shown[n] = i >= 0 && i < m.currentValues.size() ? m.currentValues.at(i) : m.defaultValue;
+        shown[n] = i >= 0 && i < m.currentValues().size() ? m.currentValues().at(i) : m.defaultValue();
     }
     ArrayValueEdit edit = valueEdit(ArrayValueEdit::Target::Reset, QStringLiteral("Reset - Aquifer Property"), shown);
     edit.withScope = true;
@@ -783,7 +786,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::rowSectionReque
     const int index3D = grid().GetCellIndex3D(column, row, layer);
     double shown[2];
     for (int m = 0; m < 2; ++m)
-        shown[m] = grid().GetCellValue(index3D, members.at(m)->key);
+        shown[m] = grid().GetCellValue(index3D, members.at(m)->key());
     ArrayValueEdit edit =
         valueEdit(ArrayValueEdit::Target::RowSection, QStringLiteral("Aquifer Property"), shown, true);
     edit.layer = layer;
@@ -820,23 +823,23 @@ bool ZModflowAquiferPropertyEditWraper::applyRowSectionCell(const ArrayValueEdit
     const int index3D = grid().GetCellIndex3D(column, row, layer);
     setWrapperModified(isChange(edit));
     for (ZModflowAquiferProperty* m : members)
-        m->modified = modified;
-    if (!modified)
+        m->setModified(isModified());
+    if (!isModified())
         return false;
     const int ncol = grid().GetNumberOfColumns();
     for (int n = 0; n < 2; ++n) {
         ZModflowAquiferProperty& m = *members.at(n);
         const double v = edit.fields.at(n).value;
         m.rowSectionCellValue = v;
-        if (layer == currentLayer() && i >= 0 && i < m.currentValues.size())
-            m.currentValues[i] = v;
-        ModelDataStore::updateDoubleValue(modelId(), kTable, m.key, i, layer, -1, -1, v);
-        modelServices().setCellValue(i, layer, v, m.key);
+        if (layer == currentLayer() && i >= 0 && i < m.currentValuesToEdit().size())
+            m.currentValuesToEdit()[i] = v;
+        ModelDataStore::updateDoubleValue(modelId(), kTable, m.key(), i, layer, -1, -1, v);
+        modelServices().setCellValue(i, layer, v, m.key());
         const int position = column + layer * ncol;
-        if (row == sectionRow && position >= 0 && position < m.rowSectionValues.size())
-            m.rowSectionValues[position] = v;
+        if (row == sectionRow() && position >= 0 && position < m.rowSectionValues().size())
+            m.setRowSectionValue(position, v);
     }
-    currentValues = members.first()->currentValues;
+    m_currentValues = members.first()->currentValuesToEdit();
     if (layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
         emit modelNotices().cellDataChanged(index3D);
     return true;
@@ -846,18 +849,18 @@ bool ZModflowAquiferPropertyEditWraper::applyCurrentCell(const ArrayValueEdit& e
 {
     const int i = grid().GetCurrentCellIndex2D();
     for (const ZModflowAquiferProperty* m : members)
-        if (i < 0 || i >= m->currentValues.size())
+        if (i < 0 || i >= m->currentValues().size())
             return false;
     setWrapperModified(isChange(edit));
     for (int n = 0; n < 2; ++n) {
         ZModflowAquiferProperty& m = *members.at(n);
         const double typed = edit.fields.at(n).value;
-        m.modified = modified;
-        m.currentValues[i] = typed;
+        m.setModified(isModified());
+        m.currentValuesToEdit()[i] = typed;
         m.currentCellValue = typed;
-        modelServices().setCellValue(i, currentLayer(), typed, m.key);
+        modelServices().setCellValue(i, currentLayer(), typed, m.key());
     }
-    currentValues = members.first()->currentValues;
+    m_currentValues = members.first()->currentValuesToEdit();
     showCurrentCell();
     return true;
 }
@@ -871,27 +874,27 @@ void ZModflowAquiferPropertyEditWraper::applyReset(const ArrayValueEdit& edit)
         ZModflowAquiferProperty& m = *members.at(n);
         const double typed = edit.fields.at(n).value;
         m.currentCellValue = typed;
-        m.currentValues = filled(cellCount(), typed);
+        m.currentValuesToEdit() = filled(cellCount(), typed);
         for (int layer : layers)
             storeMemberLayer(m, layer);
-        m.modified = true;
-        if (notifyCellDataChanged) {
-            emit modelNotices().arrayChanged(m.key);
-            cellDataChangedMark = true;
+        m.setModified(true);
+        if (notifiesCellDataChanged()) {
+            emit modelNotices().arrayChanged(m.key());
+            setCellDataChangedMark(true);
         }
     }
-    currentValues = members.first()->currentValues;
+    m_currentValues = members.first()->currentValuesToEdit();
     showCurrentCell();
 }
 
 void ZModflowAquiferPropertyEditWraper::DisplayPolygonStatistics()
 {
     int local = -1;
-    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+    const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex(), local, true);
     if (!polygon || local < 0 || local >= polygon->points.size() || !grid().discretization
         || members.isEmpty())
         return;
-    members.first()->ShowPolygonStatistics(*polygon, members.first()->currentValues);
+    members.first()->ShowPolygonStatistics(*polygon, members.first()->currentValuesToEdit());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -905,7 +908,7 @@ ZModflowAquiferProperty* ZModflowAquiferPropertyEditWraper::memberAt(int index) 
 ZModflowAquiferProperty* ZModflowAquiferPropertyEditWraper::memberWithKey(const QString& memberKey) const
 {
     for (ZModflowAquiferProperty* m : members)
-        if (m->key.compare(memberKey, Qt::CaseInsensitive) == 0)
+        if (m->key().compare(memberKey, Qt::CaseInsensitive) == 0)
             return m;
     return nullptr;
 }
@@ -933,10 +936,10 @@ void ZModflowAquiferPropertyEditWraper::ModifyData(const QString&, int memberInd
         return;
     // The member's array is stored under its own key, whichever key the tool shows.
     withWrapperPolygons(*target, [&] {
-        target->ModifyArray(target->key, memberIndex, code, area, value, minimum, maximum, layer, period, species,
+        target->ModifyArray(target->key(), memberIndex, code, area, value, minimum, maximum, layer, period, species,
             allLayers, allPeriods);
     });
-    modified = modified || target->modified;
+    setModified(isModified() || target->isModified());
 }
 
 bool ZModflowAquiferPropertyEditWraper::ImportData(const DataImportRequest& request)
@@ -944,16 +947,16 @@ bool ZModflowAquiferPropertyEditWraper::ImportData(const DataImportRequest& requ
     ZModflowAquiferProperty* target = memberAt(request.variable);
     if (!target)
         return false;
-    target->shapefileColumn = shapefileColumn;
+    target->setShapefileColumn(shapefileColumn());
     DataImportRequest memberRequest = request;
     memberRequest.variable = 0;
     // A raster or a point file goes straight into the member's loaded array, and the wrapper
     // shows its own current cell afterwards.
     const bool imported = withWrapperPolygons(*target, [&] {
-        return request.isScattered() ? target->importIntoLoadedArray(memberRequest, target->key)
+        return request.isScattered() ? target->importIntoLoadedArray(memberRequest, target->key())
                                      : target->dataExchange()->ImportData(memberRequest);
     });
-    modified = modified || imported;
+    setModified(isModified() || imported);
     if (request.isScattered())
         showCurrentCell();
     else
@@ -971,7 +974,7 @@ bool ZModflowAquiferPropertyEditWraper::ApplySourceData(const QString& sourceKey
         return target->ApplySourceData(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, destinationMode,
             memberIndex, area, destinationPeriod);
     });
-    modified = modified || applied;
+    setModified(isModified() || applied);
     return applied;
 }
 

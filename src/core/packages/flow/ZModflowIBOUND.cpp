@@ -55,7 +55,7 @@ void ZModflowIBOUND::RefreshBoundaryDisplay()
 void ZModflowIBOUND::RestoreIBOUND()
 {
     if (dataType == XEnum::MDT_IBOUND)
-        grid().currentLayerIBOUND = currentValues;
+        grid().currentLayerIBOUND = m_currentValues;
     if (grid().discretization)
         grid().discretization->ResetCachedValues();
 }

@@ -100,7 +100,7 @@ ZModflowGagePackage::ZModflowGagePackage(const PackageParts& parts)
 {
     setKindIdentity(PackageKind::GAGE);
     m_DataVersion = QStringLiteral("1.00");
-    alwaysActive = true;
+    setAlwaysActive(true);
     joinModel();
 }
 
@@ -144,8 +144,8 @@ int ZModflowGagePackage::WriteInputFile(QTextStream* log, const QString& folder)
     for (ZModflowPackage* neighbour : {packages ? packages->typedPackage(PackageKind::SFR2) : nullptr,
                                        packages ? packages->typedPackage(PackageKind::LAK) : nullptr})
         if (neighbour && neighbour->Active)
-            rebuildInputFile = rebuildInputFile || neighbour->rebuildInputFile;
-    if (!rebuildInputFile)
+            setRebuildWanted(rebuildWanted() || neighbour->rebuildWanted());
+    if (!rebuildWanted())
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();

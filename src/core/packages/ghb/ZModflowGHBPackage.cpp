@@ -38,11 +38,11 @@ ZModflowGHBPackage::ZModflowGHBPackage(const PackageParts& parts, ZItemLink* ite
 {
     setKindIdentity(PackageKind::GHB);
     createOperation = true;
-    color0 = color1 = color2 = QColor(64, 64, 0);
+    setAllColors(QColor(64, 64, 0));
     m_fOpacity = 90;
-    shapeValueCount = 6;
-    printFlagDependent = true;
-    CellDataVersion = kCurrentCellDataVersion;
+    setShapeValueCount(6);
+    setPrintFlagDependent(true);
+    setCellDataVersion(kCurrentCellDataVersion);
     joinModel();
 }
 

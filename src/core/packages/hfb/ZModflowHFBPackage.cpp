@@ -72,15 +72,16 @@ std::pair<int, int> layersOf(const QList<double>& values, int currentLayer, int 
 
 ZModflowHFBPackage::ZModflowHFBPackage(const PackageParts& parts, ZItemLink* item) : ZModflowListPackage(parts, item)
 {
-    periodDependent = false;
-    printFlagDependent = true;
-    loadForDrawing = true;
-    unloadAfterDrawing = true;
+    setPeriodDependent(false);
+    setPrintFlagDependent(true);
+    setLoadForDrawing(true);
+    setUnloadAfterDrawing(true);
     LineWidth = 3;
     setIdentity({PackageKind::HFB, QColor(155, 155, 30),
                  kShapeValues, {}, {}});
     // The second and third colours of the barriers' settings are grey until stored otherwise.
-    color1 = color2 = QColor(192, 192, 192);
+    setColor1(QColor(192, 192, 192));
+    setColor2(QColor(192, 192, 192));
     GetBasicSettingsXML();
 }
 
@@ -94,8 +95,8 @@ ZModflowHFBPackage::~ZModflowHFBPackage()
 int ZModflowHFBPackage::ReadCellsHeader(int period, bool& found)
 {
     const int count = ZModflowListPackage::ReadCellsHeader(period, found);
-    if (found && count > 0 && !qFuzzyCompare(CellDataVersion, 1.0) && headerHoldsBarriers(period))
-        CellDataVersion = 1.0;
+    if (found && count > 0 && !qFuzzyCompare(cellDataVersion(), 1.0) && headerHoldsBarriers(period))
+        setCellDataVersion(1.0);
     return count;
 }
 
@@ -114,10 +115,10 @@ bool ZModflowHFBPackage::LoadData(int period, int layer, int species, bool force
     bool found = false;
     m_Cells = ReadStoredCells(found);
     RefreshDisplayCells(0);
-    loadedPeriod = period;
-    loadedLayer = layer;
-    loadedSpecies = species;
-    dataLoaded = true;
+    setLoadedPeriod(period);
+    setLoadedLayer(layer);
+    setLoadedSpecies(species);
+    setDataLoaded(true);
     return found;
 }
 
@@ -130,7 +131,7 @@ bool ZModflowHFBPackage::SaveData(int, int, int)
 
 bool ZModflowHFBPackage::CopyLayerData(int, int, int fromLayer, int toLayer)
 {
-    modified = true;
+    setModified(true);
     RecordList cells = ReadStoredCells();
     cells.erase(std::remove_if(cells.begin(), cells.end(), [toLayer](const ZModflowHFBCell& c) { return c.Layer == toLayer; }),
                 cells.end());
@@ -148,7 +149,7 @@ bool ZModflowHFBPackage::CopyLayerData(int, int, int fromLayer, int toLayer)
 void ZModflowHFBPackage::RefreshDisplayCells(int)
 {
     m_cellsLoaded = false;
-    displayCells.clear();
+    m_displayCells.clear();
     for (const ZModflowHFBCell& record : qAsConst(m_Cells)) {
         if (record.direction <= 0)
             continue;
@@ -158,7 +159,7 @@ void ZModflowHFBPackage::RefreshDisplayCells(int)
         shown.Column = record.Column;
         shown.auxInt = record.direction;
         shown.values[0] = record.Hydchr;
-        displayCells.append(shown);
+        m_displayCells.append(shown);
     }
     m_cellsLoaded = true;
 }
@@ -166,7 +167,7 @@ void ZModflowHFBPackage::RefreshDisplayCells(int)
 void ZModflowHFBPackage::clearData()
 {
     ZModflowListPackage::clearData();
-    displayCells.clear();
+    m_displayCells.clear();
     m_cellsLoaded = false;
 }
 
@@ -245,8 +246,8 @@ void ZModflowHFBPackage::applyDrawnBarriers(const RecordList& drawn)
     setModifiedFlags();
     WriteStoredCells(m_Cells);
     RefreshDisplayCells(-1);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     emit modelNotices().cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 

@@ -96,7 +96,7 @@ int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder
         setProgressStep(templateForm ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile);
         if (StartWriteInputFile(log)) {
             if (templateForm)
-                templateStatus = BuildCancelled;
+                setTemplateStatus(BuildCancelled);
             return false;
         }
         if (templateForm)
@@ -114,7 +114,7 @@ int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder
 
 int ZModflowHFBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     // Edits not yet saved belong in the file the person asked for.
     if (packageSet().editingData == this)
@@ -195,7 +195,7 @@ bool ZModflowHFBPackage::importBarriers(QTextStream& log, const QString& fileNam
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
     setProgressStep(ProgressStep::Import);
     return PackageFileSteps::readLocatedInputFile(*this, log, fileName, typeName, [&](ModflowInputReader& reader, int) {
-        RecordList cells = keepDataOnImport ? ReadStoredCells() : RecordList();
+        RecordList cells = keepsDataOnImport() ? ReadStoredCells() : RecordList();
         cells += read(reader);
         if (!WriteStoredCells(cells))
             throw std::runtime_error("the barriers could not be stored");

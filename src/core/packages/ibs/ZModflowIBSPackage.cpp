@@ -46,13 +46,13 @@ ZModflowIBSPackage::ZModflowIBSPackage(const PackageParts& parts, ZItemLink* ite
     : ZModflowFlowPackage(parts, item), ArrayDataExchange(this)
 {
     setKindIdentity(PackageKind::IBS);
-    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
-    shapeValueCount = kFieldCount;
-    defaultValue = 0.0;
-    periodDependent = false;
+    setAllColors(QColor::fromRgba(0xff0000ff));
+    setShapeValueCount(kFieldCount);
+    setDefaultValue(0.0);
+    setPeriodDependent(false);
     ownModify = true;
     createOperation = true;
-    unloadAfterDrawing = true;
+    setUnloadAfterDrawing(true);
     joinModel();
 }
 
@@ -79,7 +79,7 @@ void visitSettings(Self& self, Visit&& visit)
 bool ZModflowIBSPackage::ReadSettings()
 {
     QByteArray bytes;
-    if (!ModelDataStore::readByteArrayGlobal(modelId(), rowsTable(), key + QStringLiteral("_SettingsXML"), bytes))
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), rowsTable(), key() + QStringLiteral("_SettingsXML"), bytes))
         return false;
     QXmlStreamReader reader(bytes);
     if (reader.readNextStartElement())
@@ -91,7 +91,7 @@ bool ZModflowIBSPackage::WriteSettings()
 {
     const QByteArray bytes = SettingsDocument::write(
         QStringLiteral("Settings"), [this](QXmlStreamWriter& writer) { visitSettings(*this, RecordXml::Writer{writer}); });
-    return ModelDataStore::writeByteArrayGlobal(modelId(), rowsTable(), key + QStringLiteral("_SettingsXML"), bytes);
+    return ModelDataStore::writeByteArrayGlobal(modelId(), rowsTable(), key() + QStringLiteral("_SettingsXML"), bytes);
 }
 
 // ---- The loaded layer ----
@@ -126,7 +126,7 @@ const QList<double>* ZModflowIBSPackage::fieldArray(int field) const
 
 bool ZModflowIBSPackage::HasPeriodData(int)
 {
-    return PeriodDataStatus.contains(-1);
+    return periodDataStatus().contains(-1);
 }
 
 bool ZModflowIBSPackage::LoadData(int, int layer, int, bool force, bool withShapes)
@@ -136,11 +136,11 @@ bool ZModflowIBSPackage::LoadData(int, int layer, int, bool force, bool withShap
         result = ReadSettings();
         m_settingsLoaded = true;
     }
-    if (loadedPeriod != -1 || loadedLayer != layer || force) {
+    if (loadedPeriod() != -1 || loadedLayer() != layer || force) {
         ClearCurrentData();
-        loadedPeriod = -1;
-        loadedLayer = layer;
-        loadedSpecies = -1;
+        setLoadedPeriod(-1);
+        setLoadedLayer(layer);
+        setLoadedSpecies(-1);
         const int count = cellCount();
         for (int field = 0; field < kFieldCount; ++field) {
             QList<double>& values = *fieldArray(field);
@@ -148,14 +148,14 @@ bool ZModflowIBSPackage::LoadData(int, int layer, int, bool force, bool withShap
                 || values.size() != count)
                 ZModflowUtility::fillDoubleList(values, count, 0.0);
         }
-        dataLoaded = true;
+        setDataLoaded(true);
     }
-    if (withShapes && (shapesPeriod != -1 || shapesLayer != layer || force)) {
-        shapesPeriod = -1;
-        shapesLayer = layer;
-        ZModflowUtility::getPolygonsFromDBXML(modelId(), rowsTable(), key + QStringLiteral("_polygonsXML"), layer, -1, -1,
+    if (withShapes && (shapesPeriod() != -1 || shapesLayer() != layer || force)) {
+        setShapesPeriod(-1);
+        setShapesLayer(layer);
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), rowsTable(), key() + QStringLiteral("_polygonsXML"), layer, -1, -1,
                                               polygons);
-        ZModflowUtility::getPolylinesFromDBXML(modelId(), rowsTable(), key + QStringLiteral("_polylinesXML"), layer, -1,
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), rowsTable(), key() + QStringLiteral("_polylinesXML"), layer, -1,
                                                -1, polylines, kFieldCount);
     }
     return result;
@@ -168,14 +168,14 @@ bool ZModflowIBSPackage::SaveData(int, int layer, int)
     const QString id = modelId();
     bool written = WriteSettings();
     if (written)
-        written = ZModflowUtility::savePolygonsToDBXML(id, rowsTable(), key + QStringLiteral("_polygonsXML"), layer, -1,
+        written = ZModflowUtility::savePolygonsToDBXML(id, rowsTable(), key() + QStringLiteral("_polygonsXML"), layer, -1,
                                                        -1, polygons);
     if (written)
-        written = ZModflowUtility::savePolylinesToDBXML(id, rowsTable(), key + QStringLiteral("_polylinesXML"), layer, -1,
+        written = ZModflowUtility::savePolylinesToDBXML(id, rowsTable(), key() + QStringLiteral("_polylinesXML"), layer, -1,
                                                         -1, polylines);
     for (int field = 0; written && field < kFieldCount; ++field)
         written = ModelDataStore::writeDoubleList(id, rowsTable(), fieldName(field), layer, -1, -1, *fieldArray(field));
-    if (modified) {
+    if (isModified()) {
         announceCellDataChanged();
         m_bChanged = true;
     }
@@ -186,10 +186,10 @@ void ZModflowIBSPackage::ClearCurrentData()
 {
     for (int field = 0; field < kFieldCount; ++field)
         fieldArray(field)->clear();
-    loadedPeriod = -2;
-    loadedLayer = -2;
-    loadedSpecies = -2;
-    dataLoaded = false;
+    setLoadedPeriod(-2);
+    setLoadedLayer(-2);
+    setLoadedSpecies(-2);
+    setDataLoaded(false);
 }
 
 void ZModflowIBSPackage::UnloadData()
@@ -279,7 +279,7 @@ double ZModflowIBSPackage::GetCellValue(int index3D, int field)
 
 int ZModflowIBSPackage::highlightField() const
 {
-    return FloodFillParameter >= 0 && FloodFillParameter < kFieldCount ? FloodFillParameter : HC;
+    return floodFillParameter() >= 0 && floodFillParameter() < kFieldCount ? floodFillParameter() : HC;
 }
 
 QList<double> ZModflowIBSPackage::LayerHighlightValues(int) const
@@ -502,7 +502,7 @@ void ZModflowIBSPackage::finishShapeApply()
 bool ZModflowIBSPackage::CopyLayerData(int, int, int fromLayer, int toLayer)
 {
     setModifiedFlags();
-    QStringList names = {key + QStringLiteral("_polygonsXML"), key + QStringLiteral("_polylinesXML")};
+    QStringList names = {key() + QStringLiteral("_polygonsXML"), key() + QStringLiteral("_polylinesXML")};
     for (int field = 0; field < kFieldCount; ++field)
         names << fieldName(field);
     for (const QString& name : names) {

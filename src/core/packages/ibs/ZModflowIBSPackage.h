@@ -115,7 +115,7 @@ public:
     void applyShapeEdit(const EditRequest& request);
     // The field's value at the 3-D cell's column and row of the loaded layer; 0 outside.
     double GetCellValue(int index3D, int field) override;
-    double GetCellValue(int index3D) override { return GetCellValue(index3D, FloodFillParameter); }
+    double GetCellValue(int index3D) override { return GetCellValue(index3D, floodFillParameter()); }
     // A header "IBS at [layer, row, column]" and one row per field.
     QList<CellPropertyRow> CellInfoRows(int index3D) override;
     QList<double> LayerHighlightValues(int layer) const override;

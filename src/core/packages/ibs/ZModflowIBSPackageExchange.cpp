@@ -100,7 +100,7 @@ void ZModflowIBSPackage::finishArrayImport(const DataImportRequest&, bool import
 {
     if (imported)
         setModifiedFlags();
-    currentValues.clear();
+    m_currentValues.clear();
     showCurrentCell();
 }
 

@@ -182,11 +182,11 @@ void ZModflowIBSPackage::writeHeader(QTextStream& out)
 
 int ZModflowIBSPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     // The file is written from the project: the edited layer is stored first.
-    if (modified && loadedLayer >= 0)
-        SaveData(-1, loadedLayer, -1);
+    if (isModified() && loadedLayer() >= 0)
+        SaveData(-1, loadedLayer(), -1);
     ReadSettings();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         writeHeader(out);
@@ -213,10 +213,10 @@ int ZModflowIBSPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 {
     if (SearchPestParameters(true).isEmpty())
         return -1;
-    if (modified && loadedLayer >= 0)
-        SaveData(-1, loadedLayer, -1);
+    if (isModified() && loadedLayer() >= 0)
+        SaveData(-1, loadedLayer(), -1);
     ReadSettings();
-    const qint32 inputStatus = Status;
+    const qint32 inputStatus = status();
     const int result = PackageFileSteps::buildTemplateFile(
         *this, log, folder,
         [&](QTextStream& out) {
@@ -226,8 +226,8 @@ int ZModflowIBSPackage::WritePestTemplateFile(QTextStream* log, const QString& f
             writeHeader(out);
             if (!writeLayers(out, log, true)) {
                 // A cancelled template says so in its own status; the input file's stays.
-                Status = inputStatus;
-                templateStatus = BuildCancelled;
+                setStatus(inputStatus);
+                setTemplateStatus(BuildCancelled);
                 return false;
             }
             writeOutputControl(out);

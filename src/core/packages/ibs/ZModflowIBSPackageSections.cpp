@@ -21,7 +21,7 @@ void addOnce(QList<int>& layers, int layer)
 
 void ZModflowIBSPackage::loadSection(bool row, int, int, int index)
 {
-    if (index == (row ? sectionRow : sectionColumn))
+    if (index == (row ? sectionRow() : sectionColumn()))
         return;
     const ModelGrid* modelGrid = &grid();
     WaitScope wait;
@@ -36,9 +36,9 @@ void ZModflowIBSPackage::loadSection(bool row, int, int, int index)
             ModelDataStore::readColumnSection(modelId(), rowsTable(), fieldName(field), nlay, nrow, ncol, index, -1, -1,
                                                columnSections[field], 0.0);
     }
-    (row ? rowSectionValues : columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
-    sectionEditedLayers.clear();
-    (row ? sectionRow : sectionColumn) = index;
+    (row ? m_rowSectionValues : m_columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
+    m_sectionEditedLayers.clear();
+    (row ? m_sectionRow : m_sectionColumn) = index;
 }
 
 void ZModflowIBSPackage::saveSection(bool row, int, int, int index, bool allLayers)
@@ -54,20 +54,20 @@ void ZModflowIBSPackage::saveSection(bool row, int, int, int index, bool allLaye
         if (section.size() != nlay * (row ? ncol : nrow))
             return;
     if (allLayers) {
-        sectionEditedLayers.clear();
+        m_sectionEditedLayers.clear();
         for (int layer = 0; layer < nlay; ++layer)
-            sectionEditedLayers << layer;
+            m_sectionEditedLayers << layer;
     }
     WaitScope wait;
     for (int field = 0; field < kFieldCount; ++field) {
         if (row)
             ModelDataStore::writeRowSection(modelId(), rowsTable(), fieldName(field), nlay, ncol, index, -1, -1,
-                                             sections[field], sectionEditedLayers);
+                                             sections[field], m_sectionEditedLayers);
         else
             ModelDataStore::writeColumnSection(modelId(), rowsTable(), fieldName(field), nlay, nrow, ncol, index, -1, -1,
-                                                sections[field], sectionEditedLayers);
+                                                sections[field], m_sectionEditedLayers);
     }
-    sectionEditedLayers.clear();
+    m_sectionEditedLayers.clear();
 }
 
 void ZModflowIBSPackage::copySectionCell(bool alongRow, int index3D)
@@ -133,10 +133,10 @@ void ZModflowIBSPackage::applySectionEdit(const EditRequest& request)
     if (!changed)
         return;
     setModifiedFlags();
-    addOnce(sectionEditedLayers, layer);
+    addOnce(m_sectionEditedLayers, layer);
     // Another layer than the loaded one is stored at once: its arrays are not in memory.
     for (int field = 0; field < kFieldCount; ++field) {
-        if (layer == loadedLayer)
+        if (layer == loadedLayer())
             setWhereInside(*fieldArray(field), index2D, buffer.at(field));
         else
             ModelDataStore::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1,
@@ -145,10 +145,10 @@ void ZModflowIBSPackage::applySectionEdit(const EditRequest& request)
                                  : layer * modelGrid->GetNumberOfRows() + rowIndex;
         setWhereInside((row ? rowSections : columnSections)[field], position, buffer.at(field));
     }
-    (row ? rowSectionValues : columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
+    (row ? m_rowSectionValues : m_columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
     if (layer == modelGrid->currentLayer) {
-        if (item)
-            item->updateObject(false);
+        if (item())
+            item()->updateObject(false);
         if (rowIndex == modelGrid->currentRow && column == modelGrid->currentColumn)
             emit modelNotices().cellDataChanged(index3D);
     }
@@ -160,16 +160,16 @@ bool ZModflowIBSPackage::pasteSectionCell(bool row, int layer, int rowIndex, int
     const QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     if (buffer.size() < kFieldCount)
         return false;
-    addOnce(sectionEditedLayers, layer);
+    addOnce(m_sectionEditedLayers, layer);
     const int index2D = rowIndex * modelGrid->GetNumberOfColumns() + column;
     const int position = row ? layer * modelGrid->GetNumberOfColumns() + column : layer * modelGrid->GetNumberOfRows() + rowIndex;
     for (int field = 0; field < kFieldCount; ++field) {
         ModelDataStore::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1, buffer.at(field));
         setWhereInside((row ? rowSections : columnSections)[field], position, buffer.at(field));
-        if (layer == loadedLayer)
+        if (layer == loadedLayer())
             setWhereInside(*fieldArray(field), index2D, buffer.at(field));
     }
-    (row ? rowSectionValues : columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
+    (row ? m_rowSectionValues : m_columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
     // The stored rows changed: the project has to be saved to keep them.
     setModifiedFlags();
     return true;
@@ -199,6 +199,6 @@ bool ZModflowIBSPackage::CopySectionData(bool columns, int, int, int from, int t
                 setWhereInside(values, target, values.at(source));
         }
     }
-    (row ? sectionRow : sectionColumn) = to;
+    (row ? m_sectionRow : m_sectionColumn) = to;
     return true;
 }

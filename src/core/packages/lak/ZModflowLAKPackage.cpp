@@ -70,13 +70,13 @@ ZModflowLAKPackage::ZModflowLAKPackage(const PackageParts& parts, ZItemLink* ite
     setKindIdentity(PackageKind::LAK);
     recreateDisplay();  // the interface has a drawing of its own for lakes
     // One colour, as the setting table shows it: the lake cells are drawn in the second.
-    color0 = color1 = color2 = QColor(0, 0, 255);
+    setAllColors(QColor(0, 0, 255));
     m_fOpacity = 90;
-    shapeValueCount = 4;
-    periodDependent = true;
-    unloadAfterDrawing = true;
-    loadForDrawing = true;
-    printFlagDependent = true;
+    setShapeValueCount(4);
+    setPeriodDependent(true);
+    setUnloadAfterDrawing(true);
+    setLoadForDrawing(true);
+    setPrintFlagDependent(true);
     joinModel();
     LoadPackageSettings();
 }
@@ -118,8 +118,8 @@ int ZModflowLAKPackage::cellCount() const
 
 bool ZModflowLAKPackage::periodInUse(int period) const
 {
-    const auto status = PeriodDataStatus.constFind(period);
-    return status != PeriodDataStatus.constEnd() && status->ExistenceFlag > 0 && status->UseFlag > 0;
+    const auto status = periodDataStatus().constFind(period);
+    return status != periodDataStatus().constEnd() && status->ExistenceFlag > 0 && status->UseFlag > 0;
 }
 
 bool ZModflowLAKPackage::periodSteady(int period) const
@@ -169,7 +169,7 @@ void ZModflowLAKPackage::LoadPackageSettings()
 {
     if (m_SettingsLoaded)
         return;
-    const QByteArray document = readLakeRow(modelId(), key + kSettingsSuffix, -1);
+    const QByteArray document = readLakeRow(modelId(), key() + kSettingsSuffix, -1);
     if (document.isEmpty())
         return;
     QXmlStreamReader reader(document);
@@ -197,7 +197,7 @@ bool ZModflowLAKPackage::SavePackageSettings()
     });
     m_NumberOfLakes = m_Lakes.size();
     m_SettingsLoaded = true;  // what is stored is what is held
-    return ModelDataStore::writeByteArray(modelId(), kLakeTable, key + kSettingsSuffix, -1, -1, -1, document);
+    return ModelDataStore::writeByteArray(modelId(), kLakeTable, key() + kSettingsSuffix, -1, -1, -1, document);
 }
 
 // Each system's size is kept in "SystemSizes"; "nSublakes" (the first system's size) stays for
@@ -230,7 +230,7 @@ QByteArray ZModflowLAKPackage::periodDocument(const Lakes& lakes, const SublakeS
 
 bool ZModflowLAKPackage::readPeriodRecord(int period, Lakes& lakes, SublakeSystems& systems) const
 {
-    const QByteArray document = readLakeRow(modelId(), key + kPeriodSuffix, period);
+    const QByteArray document = readLakeRow(modelId(), key() + kPeriodSuffix, period);
     if (document.isEmpty())
         return false;
     QXmlStreamReader reader(document);
@@ -281,13 +281,13 @@ bool ZModflowLAKPackage::SaveLakesToDatabaseXML(int period)
 
 bool ZModflowLAKPackage::SaveLakesToDatabaseXML(int period, bool newRates)
 {
-    return ModelDataStore::writeByteArray(modelId(), kLakeTable, key + kPeriodSuffix, -1, period, -1,
+    return ModelDataStore::writeByteArray(modelId(), kLakeTable, key() + kPeriodSuffix, -1, period, -1,
                                            periodDocument(m_Lakes, m_SublakeSystems, newRates));
 }
 
 bool ZModflowLAKPackage::periodRatesNew(int period) const
 {
-    const QByteArray document = readLakeRow(modelId(), key + kPeriodSuffix, period);
+    const QByteArray document = readLakeRow(modelId(), key() + kPeriodSuffix, period);
     QXmlStreamReader reader(document);
     if (document.isEmpty() || !reader.readNextStartElement())
         return periodInUse(period);
@@ -301,7 +301,7 @@ bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force
 {
     LoadPackageSettings();
     // Another layer of the loaded period is read as well: only the same key is kept.
-    if (period == loadedPeriod && layer == loadedLayer && !force)
+    if (period == loadedPeriod() && layer == loadedLayer() && !force)
         return true;
     ClearCurrentData();
     int effective = GetEffectivePeriod(period);
@@ -323,14 +323,14 @@ bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force
     m_LKARR = arrayOrZeros(XEnum::MDT_LAK_LKARR);
     m_BDLKNC = arrayOrZeros(XEnum::MDT_LAK_BDLKNC);
     m_PN = arrayOrZeros(XEnum::MDT_LAK_PN);
-    currentValues = m_LKARR;
+    m_currentValues = m_LKARR;
     LoadLakesFromDatabaseXML(effective);
     if (ownRates)
         m_Lakes = rates;
     UpdateDisplayCells(period, layer);
-    loadedPeriod = period;
-    loadedLayer = layer;
-    loadedSpecies = species;
+    setLoadedPeriod(period);
+    setLoadedLayer(layer);
+    setLoadedSpecies(species);
     return true;
 }
 
@@ -369,8 +369,8 @@ void ZModflowLAKPackage::ClearCurrentData()
     m_LKARR.clear();
     m_BDLKNC.clear();
     m_PN.clear();
-    currentValues.clear();
-    loadedPeriod = loadedLayer = loadedSpecies = -2;
+    m_currentValues.clear();
+    setLoadedKey(-2, -2, -2);
 }
 
 void ZModflowLAKPackage::UnloadData()
@@ -402,7 +402,7 @@ QList<CellPropertyRow> ZModflowLAKPackage::CellInfoRows(int index3D)
 
 void ZModflowLAKPackage::UpdateDisplayCells(int period, int layer)
 {
-    displayCells.clear();
+    m_displayCells.clear();
     const int ncol = grid().GetNumberOfColumns();
     const int count = cellCount();
     const int effective = GetEffectivePeriod(period);
@@ -421,7 +421,7 @@ void ZModflowLAKPackage::UpdateDisplayCells(int period, int layer)
             cell.values[0] = 1.0;
             cell.cellindex2D = j;
             cell.cellindex3D = j + i * count;
-            displayCells.append(cell);
+            m_displayCells.append(cell);
         }
     }
 }

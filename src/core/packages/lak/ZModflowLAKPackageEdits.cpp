@@ -45,9 +45,9 @@ struct ZModflowLAKPackage::Section {
 ZModflowLAKPackage::Section ZModflowLAKPackage::section(bool alongRow)
 {
     if (alongRow)
-        return {true, {&m_RowLKARR, &m_RowBDLKNC, &m_RowPN}, &m_RowSectionValues, &sectionRow, &m_SectionRowPeriod,
+        return {true, {&m_RowLKARR, &m_RowBDLKNC, &m_RowPN}, &m_RowSectionValues, &m_sectionRow, &m_SectionRowPeriod,
                 grid().GetNumberOfColumns()};
-    return {false, {&m_ColumnLKARR, &m_ColumnBDLKNC, &m_ColumnPN}, &m_ColumnSectionValues, &sectionColumn,
+    return {false, {&m_ColumnLKARR, &m_ColumnBDLKNC, &m_ColumnPN}, &m_ColumnSectionValues, &m_sectionColumn,
             &m_SectionColumnPeriod, grid().GetNumberOfRows()};
 }
 
@@ -90,11 +90,11 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
     m_PN[index] = m_CurrentValues.at(2);
     const int index3D = modelGrid->GetCurrentCellIndex3D();
     int at = -1;
-    for (int i = 0; i < displayCells.size() && at < 0; ++i)
-        if (displayCells.at(i).cellindex3D == index3D)
+    for (int i = 0; i < m_displayCells.size() && at < 0; ++i)
+        if (m_displayCells.at(i).cellindex3D == index3D)
             at = i;
     if (int(m_CurrentValues.at(0)) <= 0 && at >= 0) {
-        displayCells.removeAt(at);
+        m_displayCells.removeAt(at);
     } else if (int(m_CurrentValues.at(0)) > 0 && at < 0) {
         ModflowCell cell;
         cell.DataVersion = 1.0;
@@ -104,7 +104,7 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
         cell.values[0] = 1.0;
         cell.cellindex2D = index;
         cell.cellindex3D = index3D;
-        displayCells.append(cell);
+        m_displayCells.append(cell);
     }
     setModifiedFlags();
     return true;
@@ -115,8 +115,8 @@ void ZModflowLAKPackage::afterLayerEdit()
     SavePackageSettings();
     UpdateDisplayCells(grid().currentStressPeriod, grid().currentLayer);
     showCurrentCell();
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
 }
 
 std::optional<ZModflowLAKPackage::EditRequest> ZModflowLAKPackage::cellEditRequest(CellEditPlace place, int layer,
@@ -160,7 +160,7 @@ void ZModflowLAKPackage::applyCellEdit(const EditRequest& request)
         m_LKARR = QVector<double>(count, m_CurrentValues.at(0)).toList();
         m_BDLKNC = QVector<double>(count, m_CurrentValues.at(1)).toList();
         m_PN = QVector<double>(count, m_CurrentValues.at(2)).toList();
-        currentValues = m_LKARR;
+        m_currentValues = m_LKARR;
     }
     afterLayerEdit();
 }
@@ -173,20 +173,20 @@ double ZModflowLAKPackage::GetCellValue(int index3D, int variable)
     int column = 0, row = 0, layer = 0;
     modelGrid->GetColumnRowLayer(column, row, layer, index3D);
     const int index = row * modelGrid->GetNumberOfColumns() + column;
-    if (layer == loadedLayer || loadedLayer < 0) {
+    if (layer == loadedLayer() || loadedLayer() < 0) {
         const QList<double>& loaded = variable == 0 ? m_LKARR : variable == 1 ? m_BDLKNC : m_PN;
         return loaded.value(index, 0.0);
     }
-    const int period = GetEffectivePeriod(loadedPeriod >= 0 ? loadedPeriod : modelGrid->currentStressPeriod);
+    const int period = GetEffectivePeriod(loadedPeriod() >= 0 ? loadedPeriod() : modelGrid->currentStressPeriod);
     return storedArray(kLakeArrayTypes[variable], layer, period).value(index, 0.0);
 }
 
 QList<double> ZModflowLAKPackage::LayerHighlightValues(int layer) const
 {
-    const int variable = FloodFillParameter == 1 || FloodFillParameter == 2 ? FloodFillParameter : 0;
-    if (layer == loadedLayer)
+    const int variable = floodFillParameter() == 1 || floodFillParameter() == 2 ? floodFillParameter() : 0;
+    if (layer == loadedLayer())
         return variable == 0 ? m_LKARR : variable == 1 ? m_BDLKNC : m_PN;
-    return storedArray(kLakeArrayTypes[variable], layer, const_cast<ZModflowLAKPackage*>(this)->GetEffectivePeriod(loadedPeriod));
+    return storedArray(kLakeArrayTypes[variable], layer, const_cast<ZModflowLAKPackage*>(this)->GetEffectivePeriod(loadedPeriod()));
 }
 
 void ZModflowLAKPackage::ShowEqualValueCells()
@@ -198,8 +198,8 @@ void ZModflowLAKPackage::ShowEqualValueCells()
 
 void ZModflowLAKPackage::ResetSectionCache()
 {
-    sectionRow = -1;
-    sectionColumn = -1;
+    setSectionRow(-1);
+    setSectionColumn(-1);
     m_SectionRowPeriod = m_SectionColumnPeriod = -2;
 }
 
@@ -222,7 +222,7 @@ void ZModflowLAKPackage::loadSection(bool alongRow, int period, int, int line)
             ModelDataStore::readColumnSection(modelId(), kLakeArrayTable, name, nlay, nrow, ncol, line, p, -1,
                                                *section.copies[i], 0.0);
     }
-    sectionEditedLayers.clear();
+    m_sectionEditedLayers.clear();
     *section.loadedLine = line;
     *section.loadedPeriod = period;
 }
@@ -235,7 +235,7 @@ void ZModflowLAKPackage::saveSection(bool alongRow, int period, int, int line, b
         return;
     const int nlay = grid().GetNumberOfLayers();
     const int ncol = grid().GetNumberOfColumns();
-    QList<int> layers = sectionEditedLayers;
+    QList<int> layers = m_sectionEditedLayers;
     if (allLayers) {
         layers.clear();
         for (int layer = 0; layer < nlay; ++layer)
@@ -256,7 +256,7 @@ void ZModflowLAKPackage::saveSection(bool alongRow, int period, int, int line, b
             storeArray(kLakeArrayTypes[i], layer, period, values);
         }
     }
-    sectionEditedLayers.clear();
+    m_sectionEditedLayers.clear();
 }
 
 void ZModflowLAKPackage::copySectionCell(bool alongRow, int index3D)
@@ -275,8 +275,8 @@ bool ZModflowLAKPackage::pasteSectionCell(bool alongRow, int layer, int row, int
     const QList<double> values = *section.values;
     if (values.size() < 3)
         return false;
-    if (!sectionEditedLayers.contains(layer))
-        sectionEditedLayers.append(layer);
+    if (!m_sectionEditedLayers.contains(layer))
+        m_sectionEditedLayers.append(layer);
     const int ncol = modelGrid->GetNumberOfColumns();
     const int c2 = row * ncol + column;
     const int period = modelGrid->currentStressPeriod;
@@ -294,11 +294,11 @@ bool ZModflowLAKPackage::pasteSectionCell(bool alongRow, int layer, int row, int
     }
     const int c3 = (layer * modelGrid->GetNumberOfRows() + row) * ncol + column;
     int at = -1;
-    for (int i = 0; i < displayCells.size() && at < 0; ++i)
-        if (displayCells.at(i).cellindex3D == c3)
+    for (int i = 0; i < m_displayCells.size() && at < 0; ++i)
+        if (m_displayCells.at(i).cellindex3D == c3)
             at = i;
     if (values.at(0) <= 0 && at >= 0) {
-        displayCells.removeAt(at);
+        m_displayCells.removeAt(at);
     } else if (values.at(0) > 0 && at < 0) {
         ModflowCell cell;
         cell.DataVersion = 1.0;
@@ -308,12 +308,12 @@ bool ZModflowLAKPackage::pasteSectionCell(bool alongRow, int layer, int row, int
         cell.values[0] = 1.0;
         cell.cellindex2D = c2;
         cell.cellindex3D = c3;
-        displayCells.append(cell);
+        m_displayCells.append(cell);
     }
     setModifiedFlags();
     if (currentLayer) {
-        if (item)
-            item->updateObject(false);
+        if (item())
+            item()->updateObject(false);
         if (row == modelGrid->currentRow && column == modelGrid->currentColumn)
             emit modelNotices().cellDataChanged(c3);
     }
@@ -337,8 +337,8 @@ void ZModflowLAKPackage::applySectionEdit(const EditRequest& request)
     if (values.size() < 3 || sameLakeCellValues(values, request.offered))
         return;
     setModifiedFlags();
-    if (!sectionEditedLayers.contains(layer))
-        sectionEditedLayers.append(layer);
+    if (!m_sectionEditedLayers.contains(layer))
+        m_sectionEditedLayers.append(layer);
     QList<double>* loaded[3] = {&m_LKARR, &m_BDLKNC, &m_PN};
     for (int i = 0; i < 3; ++i) {
         if (currentLayer) {
@@ -355,8 +355,8 @@ void ZModflowLAKPackage::applySectionEdit(const EditRequest& request)
     SavePackageSettings();
     UpdateDisplayCells(period, modelGrid->currentLayer);
     if (currentLayer) {
-        if (item)
-            item->updateObject(false);
+        if (item())
+            item()->updateObject(false);
         if (row == modelGrid->currentRow && column == modelGrid->currentColumn)
             showCurrentCell();
     }
@@ -368,7 +368,7 @@ void ZModflowLAKPackage::showSection(bool alongRow, int index, const SectionHigh
         return;
     loadSection(alongRow, grid().currentStressPeriod, -1, index);
     const Section section = this->section(alongRow);
-    highlight(*section.copies[FloodFillParameter == 1 ? 1 : FloodFillParameter == 2 ? 2 : 0]);
+    highlight(*section.copies[floodFillParameter() == 1 ? 1 : floodFillParameter() == 2 ? 2 : 0]);
 }
 
 // ---- Copies ----

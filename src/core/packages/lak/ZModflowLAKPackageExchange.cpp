@@ -32,10 +32,10 @@ QList<double>* ZModflowLAKPackage::loadedArray(int variable)
 
 void ZModflowLAKPackage::afterExchange(int layer)
 {
-    currentValues = m_LKARR;  // the work array as the loaded layer leaves it
+    m_currentValues = m_LKARR;  // the work array as the loaded layer leaves it
     UpdateDisplayCells(grid().currentStressPeriod, layer);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     showCurrentCell();
 }
 
@@ -45,9 +45,9 @@ bool ZModflowLAKPackage::exportToFile(const QString& fileName, int format, int v
     QList<double>* loaded = loadedArray(variable);
     if (!loaded)
         return false;
-    currentValues = *loaded;
+    m_currentValues = *loaded;
     const bool exported = ExportData(fileName, format, arrayName(kExchangedArrays[variable]), parameters);
-    currentValues = m_LKARR;
+    m_currentValues = m_LKARR;
     return exported;
 }
 
@@ -74,16 +74,16 @@ void ZModflowLAKPackage::ModifyData(const QString&, int variable, int code, cons
     QList<double>* loaded = loadedArray(variable);
     if (loaded) {
         const int type = kExchangedArrays[variable];
-        const bool isLoadedLayer = layer == loadedLayer;
-        currentValues = isLoadedLayer ? *loaded : storedArray(type, layer, GetEffectivePeriod(period));
-        if (currentValues.isEmpty())
-            currentValues = QVector<double>(cellCount(), 0.0).toList();
+        const bool isLoadedLayer = layer == loadedLayer();
+        m_currentValues = isLoadedLayer ? *loaded : storedArray(type, layer, GetEffectivePeriod(period));
+        if (m_currentValues.isEmpty())
+            m_currentValues = QVector<double>(cellCount(), 0.0).toList();
         ZModflowPackage::ModifyData(arrayName(type), variable, code, area, value, minimum, maximum, layer, period,
                                     species, false, false);
         if (isLoadedLayer)
-            *loaded = currentValues;
+            *loaded = m_currentValues;
     }
-    afterExchange(loaded && layer == loadedLayer ? layer : (grid().currentLayer));
+    afterExchange(loaded && layer == loadedLayer() ? layer : (grid().currentLayer));
 }
 
 void ZModflowLAKPackage::ExportToShapefile(const QString& fileName)

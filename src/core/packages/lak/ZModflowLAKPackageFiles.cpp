@@ -95,18 +95,18 @@ bool ZModflowLAKPackage::writeTableFiles(QTextStream* log, const QString& folder
 
 int ZModflowLAKPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     LoadPackageSettings();
     return PackageFileSteps::buildInputFile(*this, log, folder, [this, log, &folder](QTextStream& out) {
         if (!periodInUse(0)) {
             PackageFileSteps::logText(log, QStringLiteral("...lake data has not been specified for the first period.\r\n"));
-            Status = BuildFailed;
+            setStatus(BuildFailed);
             return false;
         }
         out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
         if (!writeTableFiles(log, folder)) {
-            Status = BuildFailed;
+            setStatus(BuildFailed);
             return false;
         }
         return writeLakeItems(out, log, false);
@@ -124,7 +124,7 @@ int ZModflowLAKPackage::WritePestTemplateFile(QTextStream* log, const QString& f
             if (!periodInUse(0)) {
                 PackageFileSteps::logText(log,
                                           QStringLiteral("...lake data has not been specified for the first period.\r\n"));
-                templateStatus = BuildFailed;
+                setTemplateStatus(BuildFailed);
                 return false;
             }
             out << "ptf !\r\n"

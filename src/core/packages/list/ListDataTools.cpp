@@ -90,7 +90,7 @@ bool ListDataTools::openForWriting(QFile& file)
 ListDataTools::LayerValues ListDataTools::readLayerValues(ZModflowPackage& package, const QString& fileName,
                                                           int format, const QString& area, int cells)
 {
-    package.currentValues = QVector<double>(cells, ModflowCell::NoValue).toList();
+    package.setCurrentValues(QVector<double>(cells, ModflowCell::NoValue).toList());
     QFile file(fileName);
     if (!openForReading(file))
         return LayerValues::NotOpened;

@@ -112,7 +112,7 @@ public:
     ZModflowListPackage(const PackageParts& parts, ZItemLink* item)
         : ZModflowListPackageBase(parts, item), RecordDataExchange(this, true)
     {
-        shapeValueCount = Record::valueCount() + 1;
+        setShapeValueCount(Record::valueCount() + 1);
     }
 
     // What a package is called, how it is drawn and where it registers; set once by its
@@ -186,7 +186,7 @@ public:
     void ClearCurrentData() override
     {
         m_Cells.clear();
-        loadedPeriod = loadedLayer = loadedSpecies = -2;
+        setLoadedKey(-2, -2, -2);
     }
     void clearData() override
     {
@@ -529,7 +529,7 @@ protected:
     QList<ss> concentrationSources(int period, const std::function<bool(const Record&)>& isSource)
     {
         QList<ss> sources;
-        if (!includeConcInTransportModel || !Active)
+        if (!includesConcInTransportModel() || !Active)
             return sources;
         bool found = false;
         for (const Record& record : LoadCells(GetEffectivePeriod(period), found)) {
@@ -732,10 +732,10 @@ template <class Record>
 void ZModflowListPackage<Record>::setIdentity(const Identity& identity)
 {
     setKindIdentity(identity.kind);
-    color0 = color1 = color2 = identity.color;
+    setAllColors(identity.color);
     m_fOpacity = 90;
-    shapeValueCount = identity.shapeValueCount;
-    CellDataVersion = kCurrentCellDataVersion;
+    setShapeValueCount(identity.shapeValueCount);
+    setCellDataVersion(kCurrentCellDataVersion);
     m_GroupLabel = identity.groupLabel;
     m_GroupKey = identity.groupKey;
     joinModel();
@@ -876,11 +876,11 @@ bool ZModflowListPackage<Record>::SaveData(int period, int layer, int species)
     bool saved = SaveCells(period, m_Cells, true);
     saved = SetBasicSettingsXML() && saved;
     const QString id = modelId();
-    saved = ZModflowUtility::savePolygonsToDBXML(id, QStringLiteral("ModelData"), key + QStringLiteral("_polygonsXML"),
+    saved = ZModflowUtility::savePolygonsToDBXML(id, QStringLiteral("ModelData"), key() + QStringLiteral("_polygonsXML"),
                                                  layer, period, -1, polygons)
             && saved;
     saved = ZModflowUtility::savePolylinesToDBXML(id, QStringLiteral("ModelData"),
-                                                  key + QStringLiteral("_polylinesXML"), layer, period, -1, polylines)
+                                                  key() + QStringLiteral("_polylinesXML"), layer, period, -1, polylines)
             && saved;
     return saved;
 }
@@ -890,26 +890,26 @@ bool ZModflowListPackage<Record>::LoadData(int period, int layer, int species, b
 {
     const int effective = GetEffectivePeriod(period);
     bool found = true;
-    if (period != loadedPeriod || force) {
+    if (period != loadedPeriod() || force) {
         ClearCurrentData();
         m_Cells = LoadCells(effective, found);
         RefreshDisplayCells(period);
-        loadedPeriod = period;
-        loadedLayer = layer;
-        loadedSpecies = species;
+        setLoadedPeriod(period);
+        setLoadedLayer(layer);
+        setLoadedSpecies(species);
     } else {
         RefreshDisplayCells(period);
     }
-    if (withPolygons && (period != shapesPeriod || layer != shapesLayer || force)) {
+    if (withPolygons && (period != shapesPeriod() || layer != shapesLayer() || force)) {
         const QString id = modelId();
-        ZModflowUtility::getPolygonsFromDBXML(id, QStringLiteral("ModelData"), key + QStringLiteral("_polygonsXML"),
+        ZModflowUtility::getPolygonsFromDBXML(id, QStringLiteral("ModelData"), key() + QStringLiteral("_polygonsXML"),
                                               layer, effective, -1, polygons);
-        ZModflowUtility::getPolylinesFromDBXML(id, QStringLiteral("ModelData"), key + QStringLiteral("_polylinesXML"),
-                                               layer, effective, -1, polylines, shapeValueCount);
-        shapesLayer = layer;
-        shapesPeriod = period;
+        ZModflowUtility::getPolylinesFromDBXML(id, QStringLiteral("ModelData"), key() + QStringLiteral("_polylinesXML"),
+                                               layer, effective, -1, polylines, shapeValueCount());
+        setShapesLayer(layer);
+        setShapesPeriod(period);
     }
-    dataLoaded = true;
+    setDataLoaded(true);
     return found;
 }
 
@@ -932,8 +932,8 @@ bool ZModflowListPackage<Record>::CopyLayerData(int period, int species, int fro
         const QString id = modelId();
         for (const QString& suffix : {QStringLiteral("_polygonsXML"), QStringLiteral("_polylinesXML")}) {
             QByteArray rows;
-            if (ModelDataStore::readByteArray(id, QStringLiteral("ModelData"), key + suffix, fromLayer, period, -1, rows))
-                ModelDataStore::writeByteArray(id, QStringLiteral("ModelData"), key + suffix, toLayer, period, -1, rows);
+            if (ModelDataStore::readByteArray(id, QStringLiteral("ModelData"), key() + suffix, fromLayer, period, -1, rows))
+                ModelDataStore::writeByteArray(id, QStringLiteral("ModelData"), key() + suffix, toLayer, period, -1, rows);
         }
     }
     RecordList copies;
@@ -1040,27 +1040,27 @@ void ZModflowListPackage<Record>::RefreshDisplayCells(int)
 {
     // The cells of a list held by nobody else are written over in place: a refresh of a large
     // list then frees and allocates no cell.
-    if (!displayCells.isDetached())
-        displayCells.clear();
-    displayCells.reserve(m_Cells.size());
+    if (!m_displayCells.isDetached())
+        m_displayCells.clear();
+    m_displayCells.reserve(m_Cells.size());
     ModflowCell blank;
     blank.DataVersion = 1.0;
-    const int kept = displayCells.size();
+    const int kept = m_displayCells.size();
     int shownCount = 0;
     for (const Record& record : qAsConst(m_Cells)) {
         if (!displayed(record))
             continue;
         if (shownCount < kept)
-            displayCells[shownCount] = blank;
+            m_displayCells[shownCount] = blank;
         else
-            displayCells.append(blank);
-        ModflowCell& shown = displayCells[shownCount++];
+            m_displayCells.append(blank);
+        ModflowCell& shown = m_displayCells[shownCount++];
         shown.Layer = record.Layer;
         shown.Row = record.Row;
         shown.Column = record.Column;
         shown.values[0] = displayValue(record);
     }
-    displayCells.erase(displayCells.begin() + shownCount, displayCells.end());
+    m_displayCells.erase(m_displayCells.begin() + shownCount, m_displayCells.end());
 }
 
 template <class Record>
@@ -1092,8 +1092,8 @@ void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::fun
     for (int period = 0; period < nper; ++period) {
         if (period != current && !allPeriods)
             continue;
-        const auto status = PeriodDataStatus.constFind(period);
-        if (status == PeriodDataStatus.constEnd() || status->ExistenceFlag <= 0)
+        const auto status = periodDataStatus().constFind(period);
+        if (status == periodDataStatus().constEnd() || status->ExistenceFlag <= 0)
             continue;
         RecordList cells;
         if (period == current) {
@@ -1109,8 +1109,8 @@ void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::fun
         if (period == current) {
             m_Cells = cells;
             RefreshDisplayCells(period);
-            if (item)
-                item->updateObject(false);
+            if (item())
+                item()->updateObject(false);
             emit modelNotices().cellDataChanged(
                 grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
         }
@@ -1171,7 +1171,7 @@ QList<double> ZModflowListPackage<Record>::highlightValues(const std::function<i
         sums.append(0.0);
         counts.append(0);
     }
-    const int valueIndex = FloodFillParameter >= 0 && FloodFillParameter < Record::valueCount() ? FloodFillParameter : 0;
+    const int valueIndex = floodFillParameter() >= 0 && floodFillParameter() < Record::valueCount() ? floodFillParameter() : 0;
     for (const Record& record : m_Cells) {
         const int i = slot(record);
         if (i < 0 || i >= size)
@@ -1282,7 +1282,7 @@ ZModflowListPackage<Record>::cellEditRequest(CellEditPlace place, int layer, int
     request.instances = CellInstances(layer, row, column);
     if (request.instances.isEmpty())
         request.instances.append(newRecord(layer, row, column));
-    request.includeConc = includeConcInTransportModel;
+    request.includeConc = includesConcInTransportModel();
     if (place == CellEditPlace::CurrentCell)
         request.packageOption = cellEditOption();
     return request;
@@ -1297,7 +1297,7 @@ void ZModflowListPackage<Record>::applyCellEdit(const CellEditRequest& request)
     }
     const int layer = request.layer, row = request.row, column = request.column;
     setModifiedFlags();
-    includeConcInTransportModel = request.includeConc;
+    setIncludeConcInTransportModel(request.includeConc);
     if (request.place == CellEditPlace::CurrentCell && request.packageOption)
         setCellEditOption(*request.packageOption);
     RecordList kept;
@@ -1320,7 +1320,7 @@ template <class Record>
 void ZModflowListPackage<Record>::applyReset(const CellEditRequest& request)
 {
     setModifiedFlags();
-    includeConcInTransportModel = request.includeConc;
+    setIncludeConcInTransportModel(request.includeConc);
     m_CurrentCellInstances = request.instances;
     RecordList kept;
     for (const Record& record : qAsConst(request.instances))
@@ -1345,8 +1345,8 @@ void ZModflowListPackage<Record>::applyReset(const CellEditRequest& request)
                 }
     afterReset();
     RefreshDisplayCells(grid().currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     emit modelNotices().cellDataChanged(grid().GetCellIndex3D(request.column, request.row, request.layer));
 }
 
@@ -1384,7 +1384,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
     const ModflowFileModel::ReadingFolderScope folder(engineFiles(), QFileInfo(fileName).absolutePath());
     const bool freeFormat = runSettings().freeFormatInput;
     const int nper = grid().GetNumberOfStressPeriods();
-    const bool keep = keepDataOnImport;
+    const bool keep = keepsDataOnImport();
     importStarting();
     try {
         ListFileHeader header;
@@ -1507,7 +1507,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 importedPeriodRead(period, plain + fromParameters, plainLines + parameterLines, lines.fileName(), log);
 
             RecordList records;
-            if (keep && PeriodDataStatus.contains(period) && PeriodDataStatus.value(period).ExistenceFlag > 0) {
+            if (keep && periodDataStatus().contains(period) && periodDataStatus().value(period).ExistenceFlag > 0) {
                 bool found = false, intact = true;
                 records = LoadCells(period, found, intact);
                 if (!intact)
@@ -1696,8 +1696,8 @@ void ZModflowListPackage<Record>::finishShapeApply()
     const int period = grid().currentStressPeriod;
     SaveCells(period, m_Cells, true);
     RefreshDisplayCells(period);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     emit modelNotices().cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
@@ -1712,14 +1712,14 @@ std::optional<typename ZModflowListPackage<Record>::ShapeEditRequest> ZModflowLi
     QList<double>* values = nullptr;
     int local = -1;
     if (polygon) {
-        request.polygon = GetPolygonByVertex(pickedVertex, local, true);
+        request.polygon = GetPolygonByVertex(pickedVertex(), local, true);
         if (!request.polygon || local < 0 || local >= request.polygon->points.size())
             return std::nullopt;
         values = &request.polygon->values;
         request.conc = request.polygon->conc;
         request.autoLayer = request.polygon->AutoLayerNumber;
     } else {
-        request.polyline = GetPolylineByVertex(pickedVertex, local, true);
+        request.polyline = GetPolylineByVertex(pickedVertex(), local, true);
         if (!request.polyline || local < 0 || local >= request.polyline->vertices.size())
             return std::nullopt;
         request.vertex = local;
@@ -1730,7 +1730,7 @@ std::optional<typename ZModflowListPackage<Record>::ShapeEditRequest> ZModflowLi
     while (values->size() < rules.valueCount)
         values->append(ModflowCell::NoValue);
     request.values = *values;
-    request.includeConc = includeConcInTransportModel;
+    request.includeConc = includesConcInTransportModel();
     request.packageOption = cellEditOption();
     return request;
 }
@@ -1767,7 +1767,7 @@ bool ZModflowListPackage<Record>::storeShapeValues(QList<double>& values, QList<
         setModifiedFlags();
     conc = request.conc;
     autoLayer = request.autoLayer;
-    includeConcInTransportModel = request.includeConc;
+    setIncludeConcInTransportModel(request.includeConc);
     return changed;
 }
 

@@ -50,9 +50,9 @@ const QString kListRowsTable = QStringLiteral("ModelData");
 ZModflowListPackageBase::ZModflowListPackageBase(const PackageParts& parts, ZItemLink* item)
     : ZModflowFlowPackage(parts, item)
 {
-    CellDataVersion = kCurrentCellDataVersion;
-    loadForDrawing = true;
-    unloadAfterDrawing = true;
+    setCellDataVersion(kCurrentCellDataVersion);
+    setLoadForDrawing(true);
+    setUnloadAfterDrawing(true);
     ownModify = true;  // ModifyData walks the layers and periods it is asked for
     recreateDisplay();  // the interface draws list packages record by record
 }
@@ -138,8 +138,8 @@ QString ZModflowListPackageBase::unreadablePeriodText(int period)
 
 bool ZModflowListPackageBase::PeriodInUse(int period) const
 {
-    const auto status = PeriodDataStatus.constFind(period);
-    return status != PeriodDataStatus.constEnd() && status->ExistenceFlag > 0 && status->UseFlag > 0;
+    const auto status = periodDataStatus().constFind(period);
+    return status != periodDataStatus().constEnd() && status->ExistenceFlag > 0 && status->UseFlag > 0;
 }
 
 int ZModflowListPackageBase::GetSinkSourceCount()
@@ -185,7 +185,7 @@ void ZModflowListPackageBase::loadOtherAuxiliaryNames()
     otherAuxiliaryNames.clear();
     QByteArray names;
     if (keepsOtherAuxiliary() &&
-        ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), otherAuxiliaryRow(key),
+        ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), otherAuxiliaryRow(key()),
                                       -1, -1, -1, names))
         otherAuxiliaryNames = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
@@ -210,7 +210,7 @@ QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxi
         log << QStringLiteral("....The auxiliary variable %1 is kept with the records.\r\n").arg(name);
     }
     if (keepsOtherAuxiliary())
-        ModelDataStore::writeByteArray(modelId(), QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
+        ModelDataStore::writeByteArray(modelId(), QStringLiteral("ModelData"), otherAuxiliaryRow(key()), -1, -1, -1,
                                         otherAuxiliaryNames.join(QLatin1Char(' ')).toLatin1());
     return columns;
 }
@@ -268,11 +268,11 @@ bool ZModflowListPackageBase::writePeriodRecords(QTextStream& out, QTextStream* 
     const ProgressStep::Action action = templateForm ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile;
     for (int period = 0; period < nper; ++period) {
         setProgressStep(action, ProgressStep::StressPeriod, period + 1, nper);
-        const qint32 inputStatus = Status;
+        const qint32 inputStatus = status();
         if (StartWriteInputFile(log)) {
             if (templateForm) {
-                Status = inputStatus;
-                templateStatus = BuildCancelled;
+                setStatus(inputStatus);
+                setTemplateStatus(BuildCancelled);
             }
             return false;
         }
@@ -322,7 +322,7 @@ bool ZModflowListPackageBase::activeCell(int index3D) const
 
 int ZModflowListPackageBase::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
@@ -890,8 +890,8 @@ int ZModflowListPackageBase::gridSize(int which) const
 void ZModflowListPackageBase::afterCellEdit(int layer, int row, int column)
 {
     RefreshDisplayCells(grid().currentStressPeriod);
-    if (layer == grid().currentLayer && item)
-        item->updateObject(false);
+    if (layer == grid().currentLayer && item())
+        item()->updateObject(false);
     const ModelGrid* modelGrid = &grid();
     if (layer == modelGrid->currentLayer && row == modelGrid->currentRow && column == modelGrid->currentColumn)
         emit modelNotices().cellDataChanged(modelGrid->GetCellIndex3D(column, row, layer));

@@ -275,7 +275,7 @@ bool ZModflowListPackage<Record>::ImportFieldValues(const QString& fileName, int
     const int field = variable - 1;
     int ncol = 0, nrow = 0, nlay = 0;
     grid().GetModelSize(ncol, nrow, nlay);
-    currentValues = QVector<double>(ncol * nrow, ModflowCell::NoValue).toList();
+    m_currentValues = QVector<double>(ncol * nrow, ModflowCell::NoValue).toList();
     for (Record& record : m_Cells)
         setIndices(record);
     QFile file(fileName);
@@ -297,13 +297,13 @@ bool ZModflowListPackage<Record>::ImportFieldValues(const QString& fileName, int
         read = false;
     }
     // Values of a file read in part are not applied.
-    if (!read || currentValues.size() != ncol * nrow)
+    if (!read || m_currentValues.size() != ncol * nrow)
         return false;
     const int layer = grid().currentLayer;
     if (operation == kCreateOperation) {
         for (int row = 0; row < nrow; ++row)
             for (int column = 0; column < ncol; ++column) {
-                const double v = currentValues.at(row * ncol + column);
+                const double v = m_currentValues.at(row * ncol + column);
                 if (v == 0.0 || v == ModflowCell::NoValue)
                     continue;
                 Record created = createdRecord(layer, row, column);
@@ -313,9 +313,9 @@ bool ZModflowListPackage<Record>::ImportFieldValues(const QString& fileName, int
     } else {
         for (Record& record : m_Cells) {
             if ((record.Layer != layer && !fieldImportAllLayers()) || record.cellindex2D < 0
-                || record.cellindex2D >= currentValues.size())
+                || record.cellindex2D >= m_currentValues.size())
                 continue;
-            const double v = currentValues.at(record.cellindex2D);
+            const double v = m_currentValues.at(record.cellindex2D);
             if (v != ModflowCell::NoValue)
                 record.setValue(field,
                                 importedFieldValue(field, ShapeValueApplication::combine(operation, record.value(field), v)));
@@ -473,8 +473,8 @@ template <class Record>
 void ZModflowListPackage<Record>::afterDataToolChange()
 {
     RefreshDisplayCells(grid().currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
 }
 
 template <class Record>
@@ -519,7 +519,7 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
                     record.setValue(field, changed);
                 }
             }
-            if ((p == grid().currentStressPeriod || !periodDependent) && record.Layer == layer)
+            if ((p == grid().currentStressPeriod || !isPeriodDependent()) && record.Layer == layer)
                 marks[index2D] = 1.0;
             reached = true;
         }
@@ -528,16 +528,17 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
     }
     // The editor goes on with the period it shows, not with the last one changed.
     LoadData(grid().currentStressPeriod, grid().currentLayer, -1, true, true);
-    lastModifiedMarks.clear();
+    QList<int> modifiedMarks;
     for (double mark : qAsConst(marks))
-        lastModifiedMarks.append(int(mark));
+        modifiedMarks.append(int(mark));
+    setLastModifiedMarks(modifiedMarks);
     if (!reached)
         return;
     // "None (display only)" changes and stores nothing: it only shows the records it reaches.
     if (code != kCreateOperation) {
         setModifiedFlags();
-        if (item)
-            item->updateObject(false);
+        if (item())
+            item()->updateObject(false);
     }
     modelServices().showCellsWithValue(marks, 1.0);
     emit modelNotices().cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
@@ -596,7 +597,7 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
         setModifiedFlags();
         afterDataToolChange();
     } else {
-        if (periodDependent && destinationPeriod != grid().currentStressPeriod) {
+        if (isPeriodDependent() && destinationPeriod != grid().currentStressPeriod) {
             bool found = false;
             m_Cells = storedRecords(destinationPeriod, found);
             if (!found)

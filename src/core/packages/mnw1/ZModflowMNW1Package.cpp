@@ -59,10 +59,10 @@ ZModflowMNW1Package::ZModflowMNW1Package(const PackageParts& parts, ZItemLink* i
     Identity identity;
     identity.kind = PackageKind::MNW1;
     setIdentity(identity);
-    color0 = QColor(200, 0, 0);    // pumping
-    color1 = QColor(100, 100, 100);  // inactive
-    color2 = QColor(0, 0, 200);    // injection
-    CellDataVersion = 1.0;
+    setColor0(QColor(200, 0, 0));    // pumping
+    setColor1(QColor(100, 100, 100));  // inactive
+    setColor2(QColor(0, 0, 200));    // injection
+    setCellDataVersion(1.0);
     wells.append(ZModflowMNW1Well());
 }
 
@@ -161,7 +161,7 @@ void ZModflowMNW1Package::RemoveCellsOfWells(const QStringList& keys)
 
 bool ZModflowMNW1Package::LoadData(int period, int layer, int species, bool force, bool withPolygons)
 {
-    if (period != loadedPeriod || force) {
+    if (period != loadedPeriod() || force) {
         bool found = false;
         QList<ZModflowMNW1Well> stored = ReadSettingsAndWells(found);
         if (stored.isEmpty())
@@ -221,12 +221,12 @@ void ZModflowMNW1Package::RefreshDisplayCells(int)
     QMap<int, double> rates;
     for (const ZModflowMNW1Cell& node : qAsConst(m_Cells))
         rates[grid().GetCellIndex3D(node.Column, node.Row, node.Layer)] += node.Q;
-    displayCells.clear();
+    m_displayCells.clear();
     for (auto rate = rates.constBegin(); rate != rates.constEnd(); ++rate) {
         ModflowCell shown;
         grid().GetColumnRowLayer(shown.Column, shown.Row, shown.Layer, rate.key());
         shown.values[0] = rate.value();
-        displayCells.append(shown);
+        m_displayCells.append(shown);
     }
 }
 

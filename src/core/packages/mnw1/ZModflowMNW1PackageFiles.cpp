@@ -63,7 +63,7 @@ QString rateLimitField(const Node& node)
 
 int ZModflowMNW1Package::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     bool found = false;
     wells = ReadSettingsAndWells(found);

@@ -26,14 +26,14 @@ ZModflowMNW2Package::ZModflowMNW2Package(const PackageParts& parts, ZItemLink* i
 {
     setKindIdentity(PackageKind::MNW2);
     recreateDisplay();  // the interface draws the wells' screens in the sections, found by the type
-    periodDependent = false;
-    twoDimensional = false;
-    unloadAfterDrawing = false;
-    loadForDrawing = true;
-    shapeValueCount = 5;
-    color0 = QColor::fromRgb(200, 0, 0);
-    color1 = QColor::fromRgb(100, 100, 100);
-    color2 = QColor::fromRgb(0, 0, 200);
+    setPeriodDependent(false);
+    setTwoDimensional(false);
+    setUnloadAfterDrawing(false);
+    setLoadForDrawing(true);
+    setShapeValueCount(5);
+    setColor0(QColor::fromRgb(200, 0, 0));
+    setColor1(QColor::fromRgb(100, 100, 100));
+    setColor2(QColor::fromRgb(0, 0, 200));
     joinModel();
     m_mnwi = std::make_unique<ZModflowMNWIPackage>(handedParts(), this);
 }
@@ -177,12 +177,12 @@ bool ZModflowMNW2Package::readSettingsRecord(const QByteArray& bytes)
 
 bool ZModflowMNW2Package::LoadData(int period, int, int, bool force, bool)
 {
-    if (loadedPeriod < 0 || force) {
-        loadedPeriod = period;
+    if (loadedPeriod() < 0 || force) {
+        setLoadedPeriod(period);
         QByteArray bytes;
-        if (ModelDataStore::readByteArray(modelId(), kMnw2Table, key + QStringLiteral("_Settings"), -1, -1, -1, bytes))
+        if (ModelDataStore::readByteArray(modelId(), kMnw2Table, key() + QStringLiteral("_Settings"), -1, -1, -1, bytes))
             readSettingsRecord(bytes);
-        dataLoaded = true;
+        setDataLoaded(true);
     }
     RefreshDisplayCells(period);
     return true;
@@ -191,7 +191,7 @@ bool ZModflowMNW2Package::LoadData(int period, int, int, bool force, bool)
 bool ZModflowMNW2Package::SaveData(int, int, int)
 {
     SetBasicSettingsXML();
-    return ModelDataStore::writeByteArray(modelId(), kMnw2Table, key + QStringLiteral("_Settings"), -1, -1, -1,
+    return ModelDataStore::writeByteArray(modelId(), kMnw2Table, key() + QStringLiteral("_Settings"), -1, -1, -1,
                                           settingsRecord());
 }
 
@@ -201,14 +201,14 @@ void ZModflowMNW2Package::ClearCurrentData()
     currentCellWells.clear();
     rowSectionWells.clear();
     columnSectionWells.clear();
-    loadedPeriod = loadedLayer = loadedSpecies = -2;
+    setLoadedKey(-2, -2, -2);
 }
 
 void ZModflowMNW2Package::clearData()
 {
     ZModflowFlowPackage::clearData();
     ClearCurrentData();
-    displayCells.clear();
+    m_displayCells.clear();
 }
 
 // ---- Wells ----
@@ -366,7 +366,7 @@ void ZModflowMNW2Package::RefineGridPeriod(const QList<int>& columnCounts, const
     const int columns = RefineColumns(columnCounts);
     const int rows = RefineRows(rowCounts);
     RefineLayers(layerCounts);
-    modified = true;
+    setModified(true);
     markProjectChanged();
     startColumn = 1;
     endColumn = columns;
@@ -381,7 +381,7 @@ void ZModflowMNW2Package::RefineGridPeriod(const QList<int>& columnCounts, const
 
 int ZModflowMNW2Package::GetSinkSourceCount()
 {
-    if (!includeConcInTransportModel || !Active)
+    if (!includesConcInTransportModel() || !Active)
         return 0;
     loadStoredWellsIfUnloaded();
     int count = 0;
@@ -401,7 +401,7 @@ int ZModflowMNW2Package::GetSinkSourceCount()
 QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
 {
     QList<ss> sources;
-    if (!includeConcInTransportModel || !Active)
+    if (!includesConcInTransportModel() || !Active)
         return sources;
     loadStoredWellsIfUnloaded();
     const int ncol = grid().GetNumberOfColumns(), nrow = grid().GetNumberOfRows();
@@ -432,7 +432,7 @@ QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
 
 void ZModflowMNW2Package::loadStoredWellsIfUnloaded()
 {
-    if (loadedPeriod < 0)
+    if (loadedPeriod() < 0)
         LoadData(grid().currentStressPeriod, -1, -1, false, false);
 }
 

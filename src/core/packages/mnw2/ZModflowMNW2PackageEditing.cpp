@@ -46,8 +46,8 @@ void ZModflowMNW2Package::applyCellEdit(const EditRequest& request)
     if (request.place == CellEditPlace::CurrentCell) {
         GetCurrentCellValue();
         RefreshDisplayCells(grid().currentStressPeriod);
-        if (item)
-            item->updateObject(false);
+        if (item())
+            item()->updateObject(false);
         emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
         return;
     }
@@ -60,7 +60,7 @@ void ZModflowMNW2Package::applyCellEdit(const EditRequest& request)
 void ZModflowMNW2Package::RefreshDisplayCells(int period)
 {
     const ModelGrid* modelGrid = &grid();
-    displayCells.clear();
+    m_displayCells.clear();
     int ncol = 0, nrow = 0, nlay = 0;
     if (!modelGrid->discretization || !modelGrid->GetModelSize(ncol, nrow, nlay))
         return;
@@ -81,7 +81,7 @@ void ZModflowMNW2Package::RefreshDisplayCells(int period)
             shown.values[0] = rate;
             shown.values[1] = top;
             shown.values[2] = bottom;
-            displayCells.append(shown);
+            m_displayCells.append(shown);
         };
         for (const MNW2Node& node : well.Nodes) {
             if (well.NodeType == MNW2Well::ByNode) {
@@ -99,7 +99,7 @@ void ZModflowMNW2Package::RefreshDisplayCells(int period)
 QList<double> ZModflowMNW2Package::summedRates(int size, const std::function<int(const ModflowCell&)>& place) const
 {
     QList<double> values = QVector<double>(std::max(size, 0), 0.0).toList();
-    for (const ModflowCell& shown : displayCells) {
+    for (const ModflowCell& shown : m_displayCells) {
         const int at = place(shown);
         if (at >= 0 && at < values.size())
             values[at] += shown.values[0];
@@ -231,7 +231,7 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     bool changed = false;
     for (MNW2Well& well : wells) {
         QList<const ModflowCell*> own;
-        for (const ModflowCell& shown : qAsConst(displayCells))
+        for (const ModflowCell& shown : qAsConst(m_displayCells))
             if (shown.m_id == well.GUID)
                 own.append(&shown);
         const bool takesPart = std::any_of(own.cbegin(), own.cend(), [&](const ModflowCell* shown) {
@@ -258,8 +258,8 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
         return;
     setModifiedFlags();
     RefreshDisplayCells(modelGrid->currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     modelServices().showCellsWithValue(marks, 1.0);
     emit modelNotices().cellDataChanged(modelGrid->GetCurrentCellIndex3D());
 }

@@ -234,10 +234,10 @@ QString ZModflowMNW2Package::inputFileText() const
 
 int ZModflowMNW2Package::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     // The file is written from the project: wells edited in memory are stored first.
-    if (modified && dataLoaded && loadedPeriod != -2)
+    if (isModified() && isDataLoaded() && loadedPeriod() != -2)
         SaveData(-1, -1, -1);
     LoadData(grid().currentStressPeriod, -1, -1, true, false);
     const int status = PackageFileSteps::buildInputFile(*this, log, PackageFileSteps::folderOfFiles(folder),
@@ -245,7 +245,7 @@ int ZModflowMNW2Package::WriteInputFile(QTextStream* log, const QString& folder)
                                                             out << inputFileText();
                                                             return true;
                                                         });
-    m_mnwi->rebuildInputFile = true;
+    m_mnwi->setRebuildWanted(true);
     m_mnwi->WriteInputFile(log, folder);
     return status;
 }
@@ -1144,7 +1144,7 @@ bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
     }
     const bool saved = SaveData(-1, -1, -1);
     RefreshDisplayCells(grid().currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     return saved;
 }

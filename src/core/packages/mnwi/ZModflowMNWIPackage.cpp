@@ -138,8 +138,8 @@ ZModflowMNWIPackage::ZModflowMNWIPackage(const PackageParts& parts, ZModflowMNW2
 {
     setIdentity(XEnum::MDT_MNWI, QStringLiteral("Multi-Node Well Information (MNWI)"),
                 QStringLiteral("Modflow Multi-Node Well Information (MNWI) Package"), kMnwiFileName);
-    m_id = key;
-    periodDependent = false;
+    m_id = key();
+    setPeriodDependent(false);
     if (owner)
         Active = owner->Active;
     GetBasicSettingsXML();
@@ -213,7 +213,7 @@ QString ZModflowMNWIPackage::inputFileText() const
 
 int ZModflowMNWIPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = kMnwiFileName;
@@ -317,7 +317,7 @@ bool ZModflowMNWIPackage::ImportFromModflowFile(QTextStream* log, const QHash<QS
         m_owner->WEL1flag = on[0];
         m_owner->QSUMflag = on[1];
         m_owner->BYNDflag = on[2];
-        if (!m_owner->keepDataOnImport)
+        if (!m_owner->keepsDataOnImport())
             m_owner->observations.clear();
         m_owner->observations += read;
         SetBasicSettingsXML();

@@ -181,7 +181,7 @@ ZModflowOCPackage::ZModflowOCPackage(const PackageParts& parts)
                       std::numeric_limits<double>::max(), 0)
 {
     setKindIdentity(PackageKind::OC);
-    alwaysActive = true;
+    setAlwaysActive(true);
     joinModel();
 }
 
@@ -256,7 +256,7 @@ std::set<QPair<int, int>> ZModflowOCPackage::writtenReferenceSteps() const
 
 int ZModflowOCPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();

@@ -54,7 +54,7 @@ ZModflowPCGPackage::ZModflowPCGPackage(const PackageParts& parts)
 {
     setKindIdentity(PackageKind::PCG);
     m_DataVersion = QStringLiteral("1.00");
-    alwaysActive = true;
+    setAlwaysActive(true);
     joinModel();
 }
 
@@ -85,7 +85,7 @@ QString ZModflowPCGPackage::Item2Line() const
 
 int ZModflowPCGPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !selectsPCG(*this))
+    if (!rebuildWanted() || !selectsPCG(*this))
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();

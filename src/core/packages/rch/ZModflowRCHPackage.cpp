@@ -32,7 +32,7 @@ QList<double> ZModflowRCHPackage::shownShapeValues(const QList<double>& values) 
 ZModflowRCHPackage::ZModflowRCHPackage(const PackageParts& parts, ZItemLink* item) : ZModflowArealPackage(parts, item)
 {
     setKindIdentity(PackageKind::RCH);
-    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
+    setAllColors(QColor::fromRgba(0xff0000ff));
     m_fOpacity = 60;
     declareArrays({
         ArealArray{variableKey(Flux), "RECH", ArealArray::Real, 0.0, true}.entry(

@@ -38,7 +38,7 @@ bool nextChild(QXmlStreamReader& reader)
 const SettingTable<ZModflowRESPackage>& resSettings()
 {
     static const SettingTable<ZModflowRESPackage> table{
-        {"CellDataVersion", &ZModflowRESPackage::CellDataVersion},
+        {"CellDataVersion", &ZModflowRESPackage::cellDataVersion, &ZModflowRESPackage::setCellDataVersion},
         {"NRESOP", &ZModflowRESPackage::NRESOP},
         {"TimeSeries", &ZModflowRESPackage::TimeSeries},
     };
@@ -54,17 +54,17 @@ ZModflowRESPackage::ZModflowRESPackage(const PackageParts& parts, ZItemLink* ite
     : ZModflowFlowPackage(parts, item), RecordDataExchange(this)
 {
     setKindIdentity(PackageKind::RES);
-    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
+    setAllColors(QColor::fromRgba(0xff0000ff));
     m_fOpacity = 90;
-    shapeValueCount = kValuesPerCell;
-    unloadAfterDrawing = true;
+    setShapeValueCount(kValuesPerCell);
+    setUnloadAfterDrawing(true);
     ownModify = true;
     createOperation = true;
-    printFlagDependent = true;
-    CellDataVersion = kCurrentCellDataVersion;
-    periodDependent = false;
+    setPrintFlagDependent(true);
+    setCellDataVersion(kCurrentCellDataVersion);
+    setPeriodDependent(false);
     joinModel();
-    twoDimensional = true;
+    setTwoDimensional(true);
 }
 
 ZModflowRESPackage::~ZModflowRESPackage()
@@ -143,23 +143,24 @@ bool ZModflowRESPackage::SaveData(int, int, int)
     SetBasicSettingsXML();
     const bool cellsSaved = SaveCellsToDatabase(-1, m_cells);
     const bool polygonsSaved = ZModflowUtility::savePolygonsToDBXML(
-        modelId(), kReservoirTable, key + QStringLiteral("_polygonsXML"), -1, -1, -1, polygons);
+        modelId(), kReservoirTable, key() + QStringLiteral("_polygonsXML"), -1, -1, -1, polygons);
     return cellsSaved && polygonsSaved;
 }
 
 bool ZModflowRESPackage::LoadData(int, int, int, bool force, bool withPolygons)
 {
-    if (withPolygons && (shapesPeriod == -2 || force)) {
-        ZModflowUtility::getPolygonsFromDBXML(modelId(), kReservoirTable, key + QStringLiteral("_polygonsXML"), -1, -1, -1,
+    if (withPolygons && (shapesPeriod() == -2 || force)) {
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), kReservoirTable, key() + QStringLiteral("_polygonsXML"), -1, -1, -1,
                                               polygons);
-        shapesPeriod = shapesLayer = -1;
+        setShapesPeriod(-1);
+        setShapesLayer(-1);
     }
-    if (loadedPeriod == -2 || force) {
+    if (loadedPeriod() == -2 || force) {
         ClearCurrentData();
         const bool loaded = LoadCellsFromDatabase();
         RefreshDisplayCells(-1);
-        loadedPeriod = loadedLayer = loadedSpecies = -1;
-        dataLoaded = true;
+        setLoadedKey(-1, -1, -1);
+        setDataLoaded(true);
         return loaded;
     }
     RefreshDisplayCells(-1);
@@ -178,14 +179,14 @@ bool ZModflowRESPackage::LoadPeriodData(int period)
 void ZModflowRESPackage::InitializeData()
 {
     ZModflowFlowPackage::InitializeData();
-    ZModflowUtility::savePolygonsToDBXML(modelId(), kReservoirTable, key + QStringLiteral("_polygonsXML"), -1, -1, -1, polygons);
+    ZModflowUtility::savePolygonsToDBXML(modelId(), kReservoirTable, key() + QStringLiteral("_polygonsXML"), -1, -1, -1, polygons);
 }
 
 void ZModflowRESPackage::ClearCurrentData()
 {
     m_cells.clear();
     m_reservoirs.clear();
-    loadedPeriod = loadedLayer = loadedSpecies = -2;
+    setLoadedKey(-2, -2, -2);
 }
 
 QByteArray ZModflowRESPackage::settingsDocument(int cellCount) const
@@ -243,7 +244,7 @@ bool ZModflowRESPackage::readSettingsDocument(const QByteArray& document)
     resSettings().read(attributes, *this);
     const int cellCount = fromBase64Value(attributes.value(QLatin1String(kCellCount)).toString(), 0);
     const int reservoirCount = fromBase64Value(attributes.value(QLatin1String(kReservoirCount)).toString(), 0);
-    if (qFuzzyCompare(CellDataVersion, 1.0)) {
+    if (qFuzzyCompare(cellDataVersion(), 1.0)) {
         for (int i = 0; i < cellCount && nextChild(reader); ++i) {
             ZModflowRESCell cell;
             cell.readXML(reader.attributes());
@@ -266,9 +267,9 @@ bool ZModflowRESPackage::readSettingsDocument(const QByteArray& document)
 // decode is left out and the others still read).
 bool ZModflowRESPackage::readStoredCells()
 {
-    if (qFuzzyCompare(CellDataVersion, 1.0))
+    if (qFuzzyCompare(cellDataVersion(), 1.0))
         return true;
-    if (qFuzzyCompare(CellDataVersion, 2.0))
+    if (qFuzzyCompare(cellDataVersion(), 2.0))
         return decodeCellsInto(cellsSingleRowName());
     bool intact = true;
     const int chunks = countCellChunks(-1);
@@ -298,7 +299,7 @@ void ZModflowRESPackage::updateCellIndices()
 
 void ZModflowRESPackage::RefreshDisplayCells(int)
 {
-    displayCells.clear();
+    m_displayCells.clear();
     if (NRESOP < 0 || NRESOP > 2)
         return;
     for (const ZModflowRESCell& cell : qAsConst(m_cells)) {
@@ -314,7 +315,7 @@ void ZModflowRESPackage::RefreshDisplayCells(int)
         else if (NRESOP == 2)
             shown.Layer = cell.IRESL - 1;
         shown.values[0] = cell.IRES;
-        displayCells.append(shown);
+        m_displayCells.append(shown);
     }
 }
 

@@ -139,7 +139,7 @@ public:
     bool SetCurrentCellValue() override;
     // The variable of the first cell whose 3-D index is given; 0 without one.
     double cellValue(int index3D, int variable) const;
-    double GetCellValue(int index3D) override { return cellValue(index3D, FloodFillParameter); }
+    double GetCellValue(int index3D) override { return cellValue(index3D, floodFillParameter()); }
     // Per grid column and row (row * NCOL + column) the mean of the shown variable over its cells.
     QList<double> highlightValues() const;
     // The reservoir cells of a column and row count whatever layer they are attributed to.

@@ -138,7 +138,7 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
             if (read.IRESL < 1 || read.IRESL > nlay || read.Row < 0 || read.Row >= nrow || read.Column < 0 ||
                 read.Column >= ncol)
                 continue;
-            modified = true;
+            setModified(true);
             m_cells.append(read);
         }
     } catch (...) {
@@ -147,8 +147,8 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
     }
     updateCellIndices();
     RefreshDisplayCells(grid().currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     return true;
 }
 
@@ -173,13 +173,13 @@ bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, 
         // The values read before the failure are applied.
         UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
     }
-    if (!read || currentValues.size() != ncol * nrow)
+    if (!read || m_currentValues.size() != ncol * nrow)
         return false;
     const int layer = grid().currentLayer;
     if (operation == kCreateReservoirCells) {
         for (int row = 0; row < nrow; ++row)
             for (int column = 0; column < ncol; ++column) {
-                const double v = currentValues.at(row * ncol + column);
+                const double v = m_currentValues.at(row * ncol + column);
                 if (v == 0.0 || v == kNoValue)
                     continue;
                 ZModflowRESCell created = newCell(layer, row, column);
@@ -188,17 +188,17 @@ bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, 
             }
     } else {
         for (ZModflowRESCell& c : m_cells) {
-            if (c.Layer != layer || c.cellindex2D < 0 || c.cellindex2D >= currentValues.size())
+            if (c.Layer != layer || c.cellindex2D < 0 || c.cellindex2D >= m_currentValues.size())
                 continue;
-            const double v = currentValues.at(c.cellindex2D);
+            const double v = m_currentValues.at(c.cellindex2D);
             if (v != kNoValue)
                 setVariable(c, chosen, ShapeValueApplication::combine(operation, variableOf(c, chosen), v));
         }
     }
     setModifiedFlags();
     RefreshDisplayCells(grid().currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     return true;
 }
 

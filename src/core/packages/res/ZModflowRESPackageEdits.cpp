@@ -139,7 +139,7 @@ QList<double> ZModflowRESPackage::highlightValues() const
         if (c.Column < 0 || c.Column >= ncol || c.Row < 0 || c.Row >= nrow)
             continue;
         const int i = c.Row * ncol + c.Column;
-        sums[i] += variableOf(c, FloodFillParameter);
+        sums[i] += variableOf(c, floodFillParameter());
         ++counts[i];
     }
     QList<double> values;
@@ -157,8 +157,8 @@ void ZModflowRESPackage::ShowEqualValueCells()
 void ZModflowRESPackage::afterCellChange(bool showTopLayer)
 {
     RefreshDisplayCells(grid().currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     emit modelNotices().cellDataChanged(showTopLayer ? grid().GetCurrentCellIndex2D()
                                                      : grid().GetCurrentCellIndex3D());
 }
@@ -203,14 +203,14 @@ std::optional<ZModflowRESPackage::CellEditRequest> ZModflowRESPackage::cellEditR
     request.cells = cellsAt(grid().currentColumn, grid().currentRow);
     if (request.cells.isEmpty())
         request.cells.append(newCell(0, grid().currentRow, grid().currentColumn));
-    request.includeConcentrations = includeConcInTransportModel;
+    request.includeConcentrations = includesConcInTransportModel();
     return request;
 }
 
 void ZModflowRESPackage::applyCellEdit(const CellEditRequest& request)
 {
     setModifiedFlags();
-    includeConcInTransportModel = request.includeConcentrations;
+    setIncludeConcInTransportModel(request.includeConcentrations);
     m_currentCells.clear();
     for (const ZModflowRESCell& c : request.cells)
         if (c.IRES > 0)
@@ -345,17 +345,18 @@ void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, cons
             marks[c.cellindex2D] = 1.0;
         changed = true;
     }
-    lastModifiedMarks.clear();
+    QList<int> modifiedMarks;
     for (double mark : qAsConst(marks))
-        lastModifiedMarks.append(int(mark));
+        modifiedMarks.append(int(mark));
+    setLastModifiedMarks(modifiedMarks);
     if (changed)
-        modified = true;
-    if (!modified || period != grid().currentStressPeriod)
+        setModified(true);
+    if (!isModified() || period != grid().currentStressPeriod)
         return;
     setModifiedFlags();
     RefreshDisplayCells(period);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     modelServices().showCellsWithValue(marks, 1.0);
     emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
@@ -447,7 +448,7 @@ int ZModflowRESPackage::GetSinkSourceCount()
 QList<ss> ZModflowRESPackage::GetSinkSourceCells(ZModflowPackage*, int)
 {
     QList<ss> sources;
-    if (!includeConcInTransportModel || !Active)
+    if (!includesConcInTransportModel() || !Active)
         return sources;
     for (const ZModflowRESCell& c : readStoredData().cells) {
         ss source = sinkSourceAt(c.Layer, c.Row, c.Column);
@@ -572,7 +573,7 @@ void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
 std::optional<ZModflowRESPackage::PolygonEditRequest> ZModflowRESPackage::shapeEditRequest(bool polygon)
 {
     int local = -1;
-    ZPolygon2D* picked = polygon ? GetPolygonByVertex(pickedVertex, local, true) : nullptr;
+    ZPolygon2D* picked = polygon ? GetPolygonByVertex(pickedVertex(), local, true) : nullptr;
     if (!picked || local < 0 || local >= picked->points.size())
         return std::nullopt;
     while (picked->values.size() < kValuesPerCell)
@@ -587,7 +588,7 @@ std::optional<ZModflowRESPackage::PolygonEditRequest> ZModflowRESPackage::shapeE
     request.offered = request.values;
     request.concentrations = picked->conc;
     request.polygon = picked;
-    request.includeConcentrations = includeConcInTransportModel;
+    request.includeConcentrations = includesConcInTransportModel();
     return request;
 }
 
@@ -603,7 +604,7 @@ void ZModflowRESPackage::applyShapeEdit(const PolygonEditRequest& request)
         polygon->AutoLayerNumber = v.at(6) != 0.0;
         NRESOP = wholeNumber(v.at(7));
         polygon->conc = request.concentrations;
-        includeConcInTransportModel = request.includeConcentrations;
+        setIncludeConcInTransportModel(request.includeConcentrations);
     }
     emit PolygonChanged();
 }

@@ -124,7 +124,7 @@ ZModflowRESPackage::StoredData ZModflowRESPackage::readStoredData()
     const QList<Reservoir> reservoirs = m_reservoirs;
     const int option = NRESOP;
     const StageSeriesMap series = TimeSeries;
-    const double version = CellDataVersion;
+    const double version = cellDataVersion();
     StoredData data;
     data.found = LoadCellsFromDatabase();
     data.cells = m_cells;
@@ -135,7 +135,7 @@ ZModflowRESPackage::StoredData ZModflowRESPackage::readStoredData()
     m_reservoirs = reservoirs;
     NRESOP = option;
     TimeSeries = series;
-    CellDataVersion = version;
+    setCellDataVersion(version);
     return data;
 }
 
@@ -213,7 +213,7 @@ void ZModflowRESPackage::writeFile(QTextStream& out, const StoredData& data, boo
 
 int ZModflowRESPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     const StoredData data = readStoredData();
     NRES = data.reservoirs.size();
@@ -232,13 +232,13 @@ int ZModflowRESPackage::WritePestTemplateFile(QTextStream* log, const QString& f
         return -1;
     const StoredData data = readStoredData();
     NRES = data.reservoirs.size();
-    const qint32 inputFileStatus = Status;
+    const qint32 inputFileStatus = status();
     return PackageFileSteps::buildTemplateFile(
         *this, log, folder,
         [&](QTextStream& out) {
             setProgressStep(ProgressStep::BuildTemplateFile);
             if (StartWriteInputFile(log)) {
-                Status = inputFileStatus;  // the input file's state is not the template's
+                setStatus(inputFileStatus);  // the input file's state is not the template's
                 return false;
             }
             out << "ptf !\r\n";

@@ -70,8 +70,8 @@ ZModflowRIVCell ZModflowRIVPackage::importedRecord(const ListLine& line, const I
 
 int ZModflowRIVPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (rebuildInputFile)
-        Status = FileOutOfDate;
+    if (rebuildWanted())
+        setStatus(FileOutOfDate);
     return ZModflowListPackage::WriteInputFile(log, folder);
 }
 

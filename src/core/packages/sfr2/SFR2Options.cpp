@@ -35,7 +35,7 @@ SFR2Options SFR2Options::of(const ZModflowSFR2Package& p)
     const std::vector<int>& codes = fields().find("isfropt")->allowedValues();
     SFR2Options o;
     o.isfropt = std::find(codes.begin(), codes.end(), p.isfropt) != codes.end() ? p.isfropt : -1;
-    o.includeConcentrations = p.includeConcInTransportModel;
+    o.includeConcentrations = p.includesConcInTransportModel();
     o.transientRoute = p.transientRoute;
     o.numtim = p.numtim;
     o.weight = p.weight;
@@ -50,7 +50,7 @@ void SFR2Options::storeInto(ZModflowSFR2Package& p) const
 {
     if (isfropt >= 0)
         p.isfropt = isfropt;
-    p.includeConcInTransportModel = includeConcentrations;
+    p.setIncludeConcInTransportModel(includeConcentrations);
     p.transientRoute = transientRoute;
     p.numtim = numtim;
     p.weight = weight;

@@ -137,7 +137,7 @@ ZModflowSFR2Package::ZModflowSFR2Package(const PackageParts& parts, ZItemLink* i
 {
     // The reaches come with the model, but what the map shows of them comes from a period's
     // loading: a package nobody has edited since the project was opened loads it to be drawn.
-    loadForDrawing = true;
+    setLoadForDrawing(true);
     joinModel();
     ReadSettingsXML();
 }
@@ -230,7 +230,7 @@ bool ZModflowSFR2Package::LoadData(int period, int layer, int, bool force, bool 
     if (Reaches.isEmpty())
         ReadSettingsXML();
     bool result = true;
-    if (force || loadedPeriod != period) {
+    if (force || loadedPeriod() != period) {
         ClearCurrentData();
         bool found = false;
         m_PeriodData = ReadPeriodData(GetEffectivePeriod(period), found);
@@ -242,7 +242,7 @@ bool ZModflowSFR2Package::LoadData(int period, int layer, int, bool force, bool 
                 reach.conc = m_PeriodData.reach_conc.value(reach.reach_id);
         }
         RefreshDisplayCells(period);
-        loadedLayer = layer;
+        setLoadedLayer(layer);
     }
     if (withPolylines)
         loadPolylines(layer, -1, period, force);
@@ -257,7 +257,7 @@ bool ZModflowSFR2Package::LoadPeriodData(int period)
 
 void ZModflowSFR2Package::ClearCurrentData()
 {
-    loadedPeriod = loadedLayer = loadedSpecies = -2;
+    setLoadedKey(-2, -2, -2);
 }
 
 void ZModflowSFR2Package::RefreshDisplayCells(int period)
@@ -508,7 +508,7 @@ bool ZModflowSFR2Package::segmentNumberLess(const ZModflowSFR2Segment& a, const 
 QList<ss> ZModflowSFR2Package::GetSinkSourceCells(ZModflowPackage*, int period)
 {
     QList<ss> sources;
-    if (!includeConcInTransportModel || !Active)
+    if (!includesConcInTransportModel() || !Active)
         return sources;
     const ZMt3dData* transportModel = transport();
     // The transport packages in their fixed order ADV, BTN, DSP, RCT, SSM, GCG, SFT, ...
@@ -799,9 +799,9 @@ void ZModflowSFR2Package::RefineGridPeriod(const QList<int>& columnCounts, const
             reach.reach_id = createGuidKey();
         }
         WriteSettingsXML();
-        modified = true;
+        setModified(true);
         SetBasicSettingsXML();
-    } else if (PeriodDataStatus.contains(period) && PeriodDataStatus.value(period).ExistenceFlag > 0) {
+    } else if (periodDataStatus().contains(period) && periodDataStatus().value(period).ExistenceFlag > 0) {
         bool found = false;
         ZSFR2PeriodData record = ReadPeriodData(period, found);
         if (found) {

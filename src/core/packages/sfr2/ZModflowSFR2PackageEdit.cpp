@@ -186,8 +186,8 @@ bool ZModflowSFR2Package::CopyLayerData(int period, int, int fromLayer, int toLa
     // A layer copied onto itself would lose its reaches before they are copied.
     if (fromLayer == toLayer)
         return false;
-    modified = true;
-    const QString polylineRow = key + QStringLiteral("_polylinesXML");
+    setModified(true);
+    const QString polylineRow = key() + QStringLiteral("_polylinesXML");
     QByteArray shapes;
     if (ModelDataStore::readByteArray(modelId(), kReachTable, polylineRow, fromLayer, period, -1, shapes))
         ModelDataStore::writeByteArray(modelId(), kReachTable, polylineRow, toLayer, period, -1, shapes);
@@ -205,7 +205,7 @@ bool ZModflowSFR2Package::CopyLayerData(int period, int, int fromLayer, int toLa
         }
     Reaches += copies;
     const bool saved = SavePeriodData(period, record, true);
-    loadedPeriod = -1;
+    setLoadedPeriod(-1);
     return saved;
 }
 
@@ -269,7 +269,7 @@ void ZModflowSFR2Package::resetReaches(const ReachEditRequest& request, const QL
 std::optional<ZModflowSFR2Package::VertexEditRequest> ZModflowSFR2Package::shapeEditRequest(bool polygon)
 {
     int local = -1;
-    ZBaseline2D* polyline = polygon ? nullptr : GetPolylineByVertex(pickedVertex, local, true);
+    ZBaseline2D* polyline = polygon ? nullptr : GetPolylineByVertex(pickedVertex(), local, true);
     if (!polyline || local < 0 || local >= polyline->vertices.size())
         return std::nullopt;
     VertexEditRequest request;
@@ -279,7 +279,7 @@ std::optional<ZModflowSFR2Package::VertexEditRequest> ZModflowSFR2Package::shape
     if (request.polyline.properties.isEmpty())
         request.polyline.properties.append(0);
     QList<double>& values = request.polyline.vertices[local].values;
-    while (values.size() < shapeValueCount)
+    while (values.size() < shapeValueCount())
         values.append(ModflowCell::NoValue);
     for (double& value : values)
         if (value == ModflowCell::NoValue)
@@ -291,9 +291,9 @@ void ZModflowSFR2Package::applyShapeEdit(const VertexEditRequest& request)
 {
     if (request.edited) {
         *request.edited = request.polyline;
-        if (!modified && request.modified)
-            modified = true;
-        if (modified)
+        if (!isModified() && request.modified)
+            setModified(true);
+        if (isModified())
             markProjectChanged();
         WriteSettingsXML();
     }

@@ -228,14 +228,14 @@ bool ZModflowSFR2Package::writeFile(QTextStream& out, const QStringList* pestNam
 
 int ZModflowSFR2Package::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         ReadSettingsXML();
         m_Numtab = GetNumberOfTabFiles();
         m_Maxval = m_Numtab > 0 ? GetMaxTabFileValues() : 0;
         if (m_Numtab > 0 && !WriteTabFiles(folder, log)) {
-            Status = BuildFailed;
+            setStatus(BuildFailed);
             return false;
         }
         return writeFile(out, nullptr);
@@ -249,7 +249,7 @@ int ZModflowSFR2Package::WritePestTemplateFile(QTextStream* log, const QString& 
     const QStringList pestNames = modelServices().activePestParameterNames();
     const auto openFailure = [this](const QString&) {
         return m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ")
-               + templateFilename + QStringLiteral("\r\n");
+               + templateFilename() + QStringLiteral("\r\n");
     };
     return PackageFileSteps::buildTemplateFile(
         *this, log, folder,
@@ -258,7 +258,7 @@ int ZModflowSFR2Package::WritePestTemplateFile(QTextStream* log, const QString& 
             m_Numtab = GetNumberOfTabFiles();
             m_Maxval = m_Numtab > 0 ? GetMaxTabFileValues() : 0;
             if (m_Numtab > 0 && !WriteTabFiles(folder, log)) {
-                templateStatus = BuildFailed;
+                setTemplateStatus(BuildFailed);
                 return false;
             }
             return writeFile(out, &pestNames);

@@ -317,7 +317,7 @@ bool streambedBelowCell(const ModelGrid& grid, const ModelPackageSet& packages, 
         return false;
     const int type = grid.discretization->layers.at(reach.Layer).LAYTYP;
     const ZModflowPackage* bcf = packages.typedPackage(PackageKind::BCF);
-    const bool headDependent = bcf && !bcf->excludedFromBuild ? type == 1 || type == 3 : type != 0;
+    const bool headDependent = bcf && !bcf->isExcludedFromBuild() ? type == 1 || type == 3 : type != 0;
     const double bottom = grid.discretization->GetCellBottom(reach.Column, reach.Row, reach.Layer);
     if (!headDependent || bottom == ZModflowDiscretization::kNoValue || !(std::fabs(bottom) < 1.0e30))  // no elevations
         return false;

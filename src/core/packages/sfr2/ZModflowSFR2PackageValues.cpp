@@ -48,9 +48,9 @@ std::unique_ptr<ImportTargetArea> dataToolArea(const QString& area, const QList<
 // setting table lists their labels).
 double ZModflowSFR2Package::highlightValue(const ZModflowSFR2Cell& reach) const
 {
-    if (FloodFillParameter == kBoundaryTypeHighlight)
+    if (floodFillParameter() == kBoundaryTypeHighlight)
         return reach.boundaryType;
-    const RecordField<ZModflowSFR2Cell>* field = reachFields().rowField(FloodFillParameter);
+    const RecordField<ZModflowSFR2Cell>* field = reachFields().rowField(floodFillParameter());
     return field ? field->get(reach) : reach.iseg;
 }
 
@@ -158,8 +158,8 @@ void ZModflowSFR2Package::AssignLayersByElevation(int)
     }
     Reaches = reaches;
     RefreshDisplayCells(-1);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     showCurrentCell();
     WriteSettingsXML();
 }
@@ -224,7 +224,7 @@ bool ZModflowSFR2Package::ApplySourceData(const QString& sourceKey, int sourceLa
     for (int i = 0; i < Reaches.size(); ++i)
         setAttribute(Reaches[i], field, values.at(i));
     WriteSettingsXML();
-    modified = true;
+    setModified(true);
     showCurrentCell();
     return true;
 }
@@ -293,15 +293,16 @@ void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QStr
         marks[index2D] = 1.0;
         changed = true;
     }
-    lastModifiedMarks.clear();
+    QList<int> modifiedMarks;
     for (double mark : qAsConst(marks))
-        lastModifiedMarks.append(int(mark));
+        modifiedMarks.append(int(mark));
+    setLastModifiedMarks(modifiedMarks);
     if (!changed || period != grid().currentStressPeriod)
         return;
     markProjectChanged();
     RefreshDisplayCells(period);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     modelServices().showCellsWithValue(marks, 1.0);
     showCurrentCell();
 }

@@ -91,13 +91,13 @@ bool ZModflowSolverPackage::readSettingsDocument(const QByteArray& bytes, QStrin
 
 bool ZModflowSolverPackage::SetBasicSettingsXML()
 {
-    return ModelDataStore::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, settingsDocument());
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kTable, key() + kSettingsSuffix, settingsDocument());
 }
 
 bool ZModflowSolverPackage::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes))
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTable, key() + kSettingsSuffix, bytes))
         return false;
     QString error;
     if (readSettingsDocument(bytes, &error))
@@ -109,9 +109,9 @@ bool ZModflowSolverPackage::GetBasicSettingsXML()
 
 void ZModflowSolverPackage::AcceptSettings()
 {
-    ModifiedDateTime = QDateTime::currentDateTimeUtc();
-    Status = DataChanged;
-    modified = true;
+    setModifiedDateTime(QDateTime::currentDateTimeUtc());
+    setStatus(DataChanged);
+    setModified(true);
     SetBasicSettingsXML();
     runSettings().SelectedModflowSolver = m_Type;
     modelServices().markModelChanged();
@@ -120,7 +120,7 @@ void ZModflowSolverPackage::AcceptSettings()
 
 int ZModflowSolverPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !isSelectedSolver())
+    if (!rebuildWanted() || !isSelectedSolver())
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
@@ -131,7 +131,7 @@ int ZModflowSolverPackage::WriteInputFile(QTextStream* log, const QString& folde
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         logLine(log, m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ")
                          + path + QStringLiteral("\r\n"));
-        Status = FileNotWritable;
+        setStatus(FileNotWritable);
         return 5;
     }
     try {
@@ -143,13 +143,13 @@ int ZModflowSolverPackage::WriteInputFile(QTextStream* log, const QString& folde
             throw std::runtime_error("the file could not be written whole");
     } catch (const std::exception& e) {
         logLine(log, QStringLiteral("...Runtime error: %1\r\n").arg(QString::fromLocal8Bit(e.what())));
-        Status = BuildFailed;
+        setStatus(BuildFailed);
         return 2;
     }
-    BuildDateTime = file.lastModified();
+    setBuildDateTime(file.lastModified());
     logLine(log, QStringLiteral("...completed successfully.\r\n"));
-    Status = FileBuilt;
-    rebuildInputFile = false;
+    setStatus(FileBuilt);
+    setRebuildWanted(false);
     storeBuildResult();
     return 1;
 }

@@ -40,8 +40,8 @@ ZModflowSTRPackage::ZModflowSTRPackage(const PackageParts& parts, ZItemLink* ite
                             {PackageKind::STR, QColor(0, 210, 210), 9}),
       RecordDataExchange(this)
 {
-    loadForDrawing = true;
-    unloadAfterDrawing = true;
+    setLoadForDrawing(true);
+    setUnloadAfterDrawing(true);
     joinModel();
     LoadPackageSettings();
 }
@@ -107,7 +107,7 @@ bool ZModflowSTRPackage::LoadData(int period, int layer, int, bool force, bool w
     const int effective = GetEffectivePeriod(period);
     if (withPolylines)
         loadPolylines(layer, effective, period, force);
-    if (period == loadedPeriod && !force) {
+    if (period == loadedPeriod() && !force) {
         RefreshDisplayCells(period);
         return true;
     }
@@ -115,7 +115,7 @@ bool ZModflowSTRPackage::LoadData(int period, int layer, int, bool force, bool w
     bool found = false;
     m_PeriodData = LoadPeriodDataXML(effective, &found);
     RefreshDisplayCells(period);
-    loadedLayer = layer;
+    setLoadedLayer(layer);
     return found;
 }
 
@@ -134,7 +134,7 @@ void ZModflowSTRPackage::ClearCurrentData()
 {
     m_PeriodData.Reaches.clear();
     m_PeriodData.Segments.clear();
-    loadedPeriod = loadedLayer = loadedSpecies = -2;
+    setLoadedKey(-2, -2, -2);
 }
 
 void ZModflowSTRPackage::clearData()
@@ -224,7 +224,7 @@ int ZModflowSTRPackage::CountSegments()
 QList<ss> ZModflowSTRPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
     QList<ss> sources;
-    if (!includeConcInTransportModel || !Active)
+    if (!includesConcInTransportModel() || !Active)
         return sources;
     bool found = false;
     const ZSTRPeriodData data = LoadPeriodDataXML(GetEffectivePeriod(period), &found);

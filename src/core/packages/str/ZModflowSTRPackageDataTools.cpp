@@ -77,8 +77,8 @@ void ZModflowSTRPackage::ModifyData(const QString&, int field, int code, const Q
     if (period != grid().currentStressPeriod)
         return;
     RefreshDisplayCells(period);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     modelServices().showCellsWithValue(marks, 1.0);
     showCurrentCell();
 }
@@ -207,8 +207,8 @@ bool ZModflowSTRPackage::CopyLayerData(int period, int, int fromLayer, int toLay
     // A layer copied onto itself would lose its reaches before they are copied.
     if (fromLayer == toLayer)
         return false;
-    modified = true;
-    const QString polylineRow = key + QStringLiteral("_polylinesXML");
+    setModified(true);
+    const QString polylineRow = key() + QStringLiteral("_polylinesXML");
     QByteArray shapes;
     if (ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), polylineRow, fromLayer, period, -1, shapes))
         ModelDataStore::writeByteArray(modelId(), QStringLiteral("ModelData"), polylineRow, toLayer, period, -1, shapes);
@@ -229,7 +229,7 @@ bool ZModflowSTRPackage::CopyLayerData(int period, int, int fromLayer, int toLay
     }
     data.Reaches = reaches + copies;
     const bool saved = SavePeriodDataXML(period, data, true);
-    loadedPeriod = -1;
+    setLoadedPeriod(-1);
     return saved;
 }
 
@@ -259,8 +259,8 @@ void ZModflowSTRPackage::AssignLayersByElevation(bool allPeriods)
         if (period == current) {
             m_PeriodData = data;
             RefreshDisplayCells(period);
-            if (item)
-                item->updateObject(false);
+            if (item())
+                item()->updateObject(false);
             showCurrentCell();
         }
         SavePeriodDataXML(period, data, false);

@@ -111,7 +111,7 @@ std::optional<ZModflowSTRPackage::ReachEditRequest> ZModflowSTRPackage::cellEdit
                                                       });
     if (request) {
         request->calculateStage = ICALC;
-        request->includeConcentrations = includeConcInTransportModel;
+        request->includeConcentrations = includesConcInTransportModel();
     }
     return request;
 }
@@ -131,7 +131,7 @@ void ZModflowSTRPackage::applyCellEdit(const ReachEditRequest& request)
 {
     setModifiedFlags();
     ICALC = request.calculateStage != 0 ? 1 : 0;
-    includeConcInTransportModel = request.includeConcentrations;
+    setIncludeConcInTransportModel(request.includeConcentrations);
     QList<ZModflowSTRCell>& buffer = editBuffer(request.place);
     buffer = keptReaches(request.reaches, &ZModflowSTRCell::segment);
     if (request.reset) {
@@ -214,7 +214,7 @@ void ZModflowSTRPackage::resetReaches(int scope)
 // The highlight parameters are the reach's property rows (the setting table lists their labels).
 double ZModflowSTRPackage::highlightValue(const ZModflowSTRCell& reach) const
 {
-    const RecordField<ZModflowSTRCell>* field = ZModflowSTRCell::fields().rowField(FloodFillParameter);
+    const RecordField<ZModflowSTRCell>* field = ZModflowSTRCell::fields().rowField(floodFillParameter());
     return field ? field->get(reach) : reach.segment;
 }
 

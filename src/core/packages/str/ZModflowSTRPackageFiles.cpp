@@ -187,7 +187,7 @@ bool ZModflowSTRPackage::writeFile(QTextStream& out, QTextStream* log, const QSt
 
 int ZModflowSTRPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     LoadPackageSettings();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) { return writeFile(out, log, nullptr); });

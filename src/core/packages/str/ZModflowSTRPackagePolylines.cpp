@@ -25,7 +25,7 @@ std::optional<ZModflowSTRPackage::VertexEditRequest> ZModflowSTRPackage::shapeEd
     if (polygon)
         return std::nullopt;
     int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex(), local, true);
     if (!polyline || local < 0 || local >= polyline->vertices.size())
         return std::nullopt;
     const ZVertex2D& vertex = polyline->vertices.at(local);
@@ -44,7 +44,7 @@ std::optional<ZModflowSTRPackage::VertexEditRequest> ZModflowSTRPackage::shapeEd
     request.concentrations = vertex.conc;
     request.autoLayerNumber = polyline->AutoLayerNumber;
     request.calculateStage = ICALC;
-    request.includeConcentrations = includeConcInTransportModel;
+    request.includeConcentrations = includesConcInTransportModel();
     return request;
 }
 
@@ -53,8 +53,8 @@ void ZModflowSTRPackage::applyShapeEdit(const VertexEditRequest& request)
     ZBaseline2D* polyline = request.polyline;
     if (polyline && request.vertex >= 0 && request.vertex < polyline->vertices.size()) {
         ZVertex2D& vertex = polyline->vertices[request.vertex];
-        const bool changed = modified || request.modified || request.concentrations != vertex.conc;
-        modified = changed;
+        const bool changed = isModified() || request.modified || request.concentrations != vertex.conc;
+        setModified(changed);
         if (changed)
             setModifiedFlags();
         ICALC = request.calculateStage != 0 ? 1 : 0;

@@ -48,10 +48,10 @@ ZModflowStreamPackage::ZModflowStreamPackage(const PackageParts& parts, ZItemLin
     : ZModflowFlowPackage(parts, item)
 {
     setKindIdentity(identity.kind);
-    color0 = color1 = color2 = identity.colour;
+    setAllColors(identity.colour);
     m_fOpacity = 90;
-    shapeValueCount = identity.shapeValueCount;
-    periodDependent = true;
+    setShapeValueCount(identity.shapeValueCount);
+    setPeriodDependent(true);
 }
 
 QStringList ZModflowStreamPackage::lineItems(const QString& line)
@@ -71,8 +71,8 @@ ZModflowStreamPackage::~ZModflowStreamPackage()
 void ZModflowStreamPackage::refreshView()
 {
     RefreshDisplayCells(grid().currentStressPeriod);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
 }
 
 bool ZModflowStreamPackage::readReachFile(const QString& fileName, const QStringList& markers, int fieldCount,
@@ -159,24 +159,24 @@ bool ZModflowStreamPackage::readReachLayer(const QString& fileName, int format, 
         UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
     }
     // The layer read is the reaches' alone: the package's loaded layer is not this file's.
-    cellValues = currentValues;
-    currentValues.clear();
+    cellValues = m_currentValues;
+    m_currentValues.clear();
     return read && cellValues.size() == cells;
 }
 
 void ZModflowStreamPackage::readSettingsOnce(const std::function<bool(QXmlStreamReader&)>& read)
 {
     QByteArray bytes;
-    if (dataLoaded || !readSettingsDocument(bytes))
+    if (isDataLoaded() || !readSettingsDocument(bytes))
         return;
     QXmlStreamReader reader(bytes);
-    dataLoaded = read(reader);
+    setDataLoaded(read(reader));
 }
 
 bool ZModflowStreamPackage::periodHasData(int period) const
 {
-    const auto it = PeriodDataStatus.constFind(period);
-    return it != PeriodDataStatus.constEnd() && it->ExistenceFlag > 0 && it->UseFlag > 0;
+    const auto it = periodDataStatus().constFind(period);
+    return it != periodDataStatus().constEnd() && it->ExistenceFlag > 0 && it->UseFlag > 0;
 }
 
 QList<int> ZModflowStreamPackage::periodsWithData() const
@@ -190,18 +190,18 @@ QList<int> ZModflowStreamPackage::periodsWithData() const
 
 bool ZModflowStreamPackage::storePolylines(int layer, int period)
 {
-    return ZModflowUtility::savePolylinesToDBXML(modelId(), kStreamDocuments, key + QStringLiteral("_polylinesXML"), layer,
+    return ZModflowUtility::savePolylinesToDBXML(modelId(), kStreamDocuments, key() + QStringLiteral("_polylinesXML"), layer,
                                                  period, -1, polylines);
 }
 
 void ZModflowStreamPackage::loadPolylines(int layer, int period, int shownPeriod, bool force)
 {
-    if (!force && shapesLayer == layer && shapesPeriod == shownPeriod)
+    if (!force && shapesLayer() == layer && shapesPeriod() == shownPeriod)
         return;
-    ZModflowUtility::getPolylinesFromDBXML(modelId(), kStreamDocuments, key + QStringLiteral("_polylinesXML"), layer,
-                                           period, -1, polylines, shapeValueCount);
-    shapesLayer = layer;
-    shapesPeriod = shownPeriod;
+    ZModflowUtility::getPolylinesFromDBXML(modelId(), kStreamDocuments, key() + QStringLiteral("_polylinesXML"), layer,
+                                           period, -1, polylines, shapeValueCount());
+    setShapesLayer(layer);
+    setShapesPeriod(shownPeriod);
 }
 
 void ZModflowStreamPackage::updateCellIndices(ModflowCell& reach) const
@@ -231,8 +231,8 @@ void ZModflowStreamPackage::afterReachEdit(int layer, int row, int column)
     storeSettings();
     if (layer != modelGrid->currentLayer)
         return;
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     if (row == modelGrid->currentRow && column == modelGrid->currentColumn)
         showCurrentCell();
 }
@@ -244,13 +244,13 @@ void ZModflowStreamPackage::showCurrentCell()
 
 bool ZModflowStreamPackage::writeSettingsDocument(const QByteArray& bytes)
 {
-    return ModelDataStore::writeByteArrayGlobal(modelId(), kStreamDocuments, key + QStringLiteral("_SettingsXML"),
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kStreamDocuments, key() + QStringLiteral("_SettingsXML"),
                                                  bytes);
 }
 
 bool ZModflowStreamPackage::readSettingsDocument(QByteArray& bytes) const
 {
-    return ModelDataStore::readByteArrayGlobal(modelId(), kStreamDocuments, key + QStringLiteral("_SettingsXML"),
+    return ModelDataStore::readByteArrayGlobal(modelId(), kStreamDocuments, key() + QStringLiteral("_SettingsXML"),
                                                 bytes);
 }
 
@@ -260,17 +260,17 @@ bool ZModflowStreamPackage::writePeriodDocument(int period, const char* versionN
     if (markPeriod)
         SetPeriodStatus(period, 1, 1);
     const QByteArray bytes = SettingsDocument::write(QStringLiteral("Data"), [&](QXmlStreamWriter& w) {
-        RecordXml::write(w, versionName, CellDataVersion);
+        RecordXml::write(w, versionName, cellDataVersion());
         writeContent(w);
     });
-    return ModelDataStore::writeByteArray(modelId(), kStreamDocuments, key + QStringLiteral("_cellsXML"), -1, period,
+    return ModelDataStore::writeByteArray(modelId(), kStreamDocuments, key() + QStringLiteral("_cellsXML"), -1, period,
                                            -1, bytes);
 }
 
 bool ZModflowStreamPackage::readPeriodDocument(int period, QByteArray& bytes) const
 {
     return period >= 0
-           && ModelDataStore::readByteArray(modelId(), kStreamDocuments, key + QStringLiteral("_cellsXML"), -1, period,
+           && ModelDataStore::readByteArray(modelId(), kStreamDocuments, key() + QStringLiteral("_cellsXML"), -1, period,
                                              -1, bytes);
 }
 

@@ -244,16 +244,16 @@ bool ZModflowStreamPackage::importReachValues(const QString& fileName, int forma
 template <class Reach>
 void ZModflowStreamPackage::showReaches(const QList<Reach>& reaches, int Reach::*segment, int period)
 {
-    displayCells.clear();
+    m_displayCells.clear();
     for (const Reach& reach : reaches) {
         ModflowCell shown;
         shown.Column = reach.Column;
         shown.Row = reach.Row;
         shown.Layer = reach.Layer;
         shown.values[0] = reach.*segment;
-        displayCells.append(shown);
+        m_displayCells.append(shown);
     }
-    loadedPeriod = period == -1 ? grid().currentStressPeriod : period;
+    setLoadedPeriod(period == -1 ? grid().currentStressPeriod : period);
 }
 
 template <class Request, class NewReach>

@@ -82,11 +82,11 @@ ZModflowSUBPackage::ZModflowSUBPackage(const PackageParts& parts, ZItemLink* ite
 {
     setKindIdentity(PackageKind::SUB);
     m_fOpacity = 60;
-    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
-    shapeValueCount = 1;
-    periodDependent = false;
-    twoDimensional = true;
-    unloadAfterDrawing = true;
+    setAllColors(QColor::fromRgba(0xff0000ff));
+    setShapeValueCount(1);
+    setPeriodDependent(false);
+    setTwoDimensional(true);
+    setUnloadAfterDrawing(true);
     ownModify = true;
     createOperation = true;
     if (!parts.isEmpty())
@@ -160,11 +160,11 @@ int ZModflowSUBPackage::cellValueCount() const
 bool ZModflowSUBPackage::LoadData(int, int, int, bool force, bool)
 {
     const int n = cellsPerLayer();
-    const bool reload = loadedPeriod != -1 || force;
+    const bool reload = loadedPeriod() != -1 || force;
     if (reload) {
         ClearCurrentData();
-        loadedPeriod = -1;
-        loadedLayer = -1;
+        setLoadedPeriod(-1);
+        setLoadedLayer(-1);
     }
     if (!m_settingsLoaded)
         LoadSettingsXML();
@@ -196,7 +196,7 @@ bool ZModflowSUBPackage::SaveData(int, int, int)
             written = ModelDataStore::writeDoubleList(modelId(), kSubTable, arrayName(info.kind, it.key()), -1, -1,
                                                        -1, it.value());
     }
-    if (modified) {
+    if (isModified()) {
         announceCellDataChanged();
         m_bChanged = true;
     }
@@ -207,8 +207,8 @@ void ZModflowSUBPackage::ClearCurrentData()
 {
     for (QMap<int, QList<double>>& byKind : m_arrays)
         byKind.clear();
-    loadedPeriod = -2;
-    loadedLayer = -2;
+    setLoadedPeriod(-2);
+    setLoadedLayer(-2);
     m_settingsLoaded = false;
 }
 
@@ -333,8 +333,8 @@ void ZModflowSUBPackage::applyCellEdit(const EditRequest& request)
     CurrentCellValues = request.cellValues;
     applyCellValues(request.cellValues, request.reset);
     SaveSettingsXML();
-    if (!request.reset && item)
-        item->updateObject(false);
+    if (!request.reset && item())
+        item()->updateObject(false);
     emit VariablesChanged();
     showCurrentCell();
 }

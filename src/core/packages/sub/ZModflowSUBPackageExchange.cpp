@@ -34,19 +34,19 @@ bool ZModflowSUBPackage::loadField(ArrayKind kind, int system)
     const QList<double> values = m_arrays[kind].value(system);
     if (values.size() != cellsPerLayer())
         return false;
-    currentValues = values;
+    m_currentValues = values;
     return true;
 }
 
 void ZModflowSUBPackage::storeField(ArrayKind kind, int system)
 {
-    if (currentValues.size() == cellsPerLayer())
-        m_arrays[kind].insert(system, currentValues);
+    if (m_currentValues.size() == cellsPerLayer())
+        m_arrays[kind].insert(system, m_currentValues);
 }
 
 void ZModflowSUBPackage::finishFieldOperation()
 {
-    currentValues.clear();
+    m_currentValues.clear();
     showCurrentCellAgain(*this);
 }
 
@@ -67,7 +67,7 @@ QList<double>* ZModflowSUBPackage::importTarget(const DataImportRequest& request
     if (!fieldOf(request.variable, kind, system) || !loadField(kind, system))
         return nullptr;
     storedName = arrayName(kind, system);
-    return &currentValues;
+    return &m_currentValues;
 }
 
 void ZModflowSUBPackage::finishArrayImport(const DataImportRequest& request, bool imported)

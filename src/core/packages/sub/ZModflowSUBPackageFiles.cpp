@@ -53,10 +53,10 @@ QString ZModflowSUBPackage::GetNameFileEntry()
 
 int ZModflowSUBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     // The file is written from the project: an edit not stored yet is stored first.
-    if (modified)
+    if (isModified())
         SaveData(-1, -1, -1);
     LoadSettingsXML();
     const int ncol = grid().GetNumberOfColumns();

@@ -43,12 +43,12 @@ ZModflowSWI2Package::ZModflowSWI2Package(const PackageParts& parts, ZItemLink* i
 {
     setKindIdentity(PackageKind::SWI2);
     m_fOpacity = 60;
-    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
-    shapeValueCount = 1;
-    periodDependent = false;
+    setAllColors(QColor::fromRgba(0xff0000ff));
+    setShapeValueCount(1);
+    setPeriodDependent(false);
     // Every layer has its own arrays: the data tools store into the current layer.
-    twoDimensional = false;
-    unloadAfterDrawing = true;
+    setTwoDimensional(false);
+    setUnloadAfterDrawing(true);
     ownModify = true;
     createOperation = true;
     EnsureZetaSurfaces();
@@ -134,25 +134,25 @@ bool ZModflowSWI2Package::LoadData(int, int layer, int, bool force, bool withSha
 {
     if (!m_settingsLoaded)
         LoadSettingsXML();
-    if (loadedLayer != -1 || force) {
+    if (loadedLayer() != -1 || force) {
         ClearCurrentData();
-        loadedLayer = -1;
-        loadedPeriod = -1;
+        setLoadedLayer(-1);
+        setLoadedPeriod(-1);
         m_layer = layer;
         CurrentISOURCE = storedLayerArray(isourceName(), layer);
         for (int surface = 0; surface < NSRF; ++surface)
             CurrentZeta.insert(surface, storedLayerArray(zetaName(surface), layer));
     }
-    if (withShapes && (shapesLayer != -1 || force)) {
-        shapesLayer = -1;
-        shapesPeriod = -1;
-        ZModflowUtility::getPolygonsFromDBXML(modelId(), kSwiRowsTable, key + QStringLiteral("_polygonsXML"), layer,
+    if (withShapes && (shapesLayer() != -1 || force)) {
+        setShapesLayer(-1);
+        setShapesPeriod(-1);
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), kSwiRowsTable, key() + QStringLiteral("_polygonsXML"), layer,
                                               -1, -1, polygons);
-        ZModflowUtility::getPolylinesFromDBXML(modelId(), kSwiRowsTable, key + QStringLiteral("_polylinesXML"), layer,
-                                               -1, -1, polylines, shapeValueCount);
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), kSwiRowsTable, key() + QStringLiteral("_polylinesXML"), layer,
+                                               -1, -1, polylines, shapeValueCount());
     }
     EnsureZetaSurfaces();
-    dataLoaded = true;
+    setDataLoaded(true);
     return true;
 }
 
@@ -162,16 +162,16 @@ bool ZModflowSWI2Package::SaveData(int, int layer, int)
     SetBasicSettingsXML();
     SaveSettingsXML();
     const QString id = modelId();
-    bool written = ZModflowUtility::savePolygonsToDBXML(id, kSwiRowsTable, key + QStringLiteral("_polygonsXML"),
+    bool written = ZModflowUtility::savePolygonsToDBXML(id, kSwiRowsTable, key() + QStringLiteral("_polygonsXML"),
                                                         layer, -1, -1, polygons)
-                   && ZModflowUtility::savePolylinesToDBXML(id, kSwiRowsTable, key + QStringLiteral("_polylinesXML"),
+                   && ZModflowUtility::savePolylinesToDBXML(id, kSwiRowsTable, key() + QStringLiteral("_polylinesXML"),
                                                             layer, -1, -1, polylines)
                    && ModelDataStore::writeDoubleList(id, kSwiRowsTable, isourceName(), layer, -1, -1, CurrentISOURCE);
     for (int surface = 0; written && surface < NSRF; ++surface)
         if (CurrentZeta.contains(surface))
             written = ModelDataStore::writeDoubleList(id, kSwiRowsTable, zetaName(surface), layer, -1, -1,
                                                        CurrentZeta.value(surface));
-    if (modified) {
+    if (isModified()) {
         announceCellDataChanged();
         m_bChanged = true;
     }
@@ -182,8 +182,8 @@ void ZModflowSWI2Package::ClearCurrentData()
 {
     CurrentISOURCE.clear();
     CurrentZeta.clear();
-    loadedPeriod = -2;
-    loadedLayer = -2;
+    setLoadedPeriod(-2);
+    setLoadedLayer(-2);
     m_layer = -1;
     m_settingsLoaded = false;
 }
@@ -206,7 +206,7 @@ void ZModflowSWI2Package::InitializeData()
 bool ZModflowSWI2Package::CopyLayerData(int, int, int fromLayer, int toLayer)
 {
     setModifiedFlags();
-    QStringList names = {key + QStringLiteral("_polygonsXML"), key + QStringLiteral("_polylinesXML"), isourceName()};
+    QStringList names = {key() + QStringLiteral("_polygonsXML"), key() + QStringLiteral("_polylinesXML"), isourceName()};
     for (int surface = 0; surface < SurfaceCapacity; ++surface)
         names << zetaName(surface);
     const QString id = modelId();
@@ -215,7 +215,7 @@ bool ZModflowSWI2Package::CopyLayerData(int, int, int fromLayer, int toLayer)
         if (ModelDataStore::readByteArray(id, kSwiRowsTable, name, fromLayer, -1, -1, bytes))
             ModelDataStore::writeByteArray(id, kSwiRowsTable, name, toLayer, -1, -1, bytes);
     }
-    loadedLayer = -1;
+    setLoadedLayer(-1);
     return true;
 }
 
@@ -327,8 +327,8 @@ void ZModflowSWI2Package::applyCellEdit(const EditRequest& request)
         applyCellValues(request.values, request.role == EditRequest::Reset);
     SaveSettingsXML();
     emit VariablesChanged();
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     showCurrentCell();
 }
 
@@ -367,7 +367,7 @@ QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
 QList<double> ZModflowSWI2Package::LayerHighlightValues(int) const
 {
     const QList<double> values =
-        FloodFillParameter == 0 ? CurrentISOURCE : CurrentZeta.value(FloodFillParameter - 1);
+        floodFillParameter() == 0 ? CurrentISOURCE : CurrentZeta.value(floodFillParameter() - 1);
     return values.size() == cellsPerLayer() ? values : QList<double>();
 }
 

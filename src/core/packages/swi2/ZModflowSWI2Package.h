@@ -108,7 +108,7 @@ public:
     // The value of a field (0 ISOURCE, k the zeta of surface k) at the 3-D cell's column and row
     // of the layer held, whatever the cell's layer; 0 where the array does not reach.
     double GetCellValue(int index3D, int field) override;
-    double GetCellValue(int index3D) override { return GetCellValue(index3D, FloodFillParameter); }
+    double GetCellValue(int index3D) override { return GetCellValue(index3D, floodFillParameter()); }
 
     // ---- Shapes (ZModflowSWI2PackageShapes.cpp): every shape carries the 11 values ----
     // field: -1 every value, 0 ISOURCE only, 1 the zeta values only; the package replaces

@@ -72,7 +72,7 @@ void ZModflowSWI2Package::finishArrayImport(const DataImportRequest&, bool impor
 {
     if (imported)
         setModifiedFlags();
-    currentValues.clear();
+    m_currentValues.clear();
     showCurrentCell();
 }
 

@@ -136,10 +136,10 @@ QString ZModflowSWI2Package::GetNameFileEntry()
 
 int ZModflowSWI2Package::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     // The file is written from the project: the layer edited and not stored yet is stored first.
-    if (modified && m_layer >= 0 && !CurrentISOURCE.isEmpty())
+    if (isModified() && m_layer >= 0 && !CurrentISOURCE.isEmpty())
         SaveData(-1, m_layer, -1);
     LoadSettingsXML();
     const int ncol = grid().GetNumberOfColumns();

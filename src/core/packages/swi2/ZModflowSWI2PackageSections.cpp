@@ -39,8 +39,8 @@ ZModflowSWI2Package::Section ZModflowSWI2Package::section(bool row)
 {
     const int along = (row ? grid().GetNumberOfColumns() : grid().GetNumberOfRows());
     if (row)
-        return {true, RowSectionISOURCE, RowSectionZeta, RowCellValues, sectionRow, along};
-    return {false, ColumnSectionISOURCE, ColumnSectionZeta, ColumnCellValues, sectionColumn, along};
+        return {true, RowSectionISOURCE, RowSectionZeta, RowCellValues, m_sectionRow, along};
+    return {false, ColumnSectionISOURCE, ColumnSectionZeta, ColumnCellValues, m_sectionColumn, along};
 }
 
 QString ZModflowSWI2Package::fieldName(int field) const
@@ -73,7 +73,7 @@ void ZModflowSWI2Package::loadSection(bool row, int, int, int index)
     for (int surface = 0; surface < SurfaceCapacity; ++surface)
         s.zeta.insert(surface, read(zetaName(surface)));
     s.isource = read(isourceName());
-    sectionEditedLayers.clear();
+    m_sectionEditedLayers.clear();
     s.cached = index;
 }
 
@@ -104,9 +104,9 @@ void ZModflowSWI2Package::saveSection(bool row, int, int, int index, bool allLay
             return;
     WaitScope wait;
     if (allLayers) {
-        sectionEditedLayers.clear();
+        m_sectionEditedLayers.clear();
         for (int layer = 0; layer < nlay; ++layer)
-            sectionEditedLayers << layer;
+            m_sectionEditedLayers << layer;
     }
     for (int layer = 0; layer < nlay; ++layer)
         createMissingLayerArrays(layer);
@@ -115,15 +115,15 @@ void ZModflowSWI2Package::saveSection(bool row, int, int, int index, bool allLay
     auto write = [&](const QString& name, const QList<double>& values) {
         if (row)
             ModelDataStore::writeRowSection(modelId(), kSectionRows, name, nlay, ncol, index, -1, -1, values,
-                                             sectionEditedLayers);
+                                             sectionEditedLayers());
         else
             ModelDataStore::writeColumnSection(modelId(), kSectionRows, name, nlay, nrow, ncol, index, -1, -1, values,
-                                                sectionEditedLayers);
+                                                sectionEditedLayers());
     };
     write(isourceName(), s.isource);
     for (auto it = s.zeta.cbegin(); it != s.zeta.cend(); ++it)
         write(zetaName(it.key()), it.value());
-    sectionEditedLayers.clear();
+    m_sectionEditedLayers.clear();
 }
 
 std::optional<ZModflowSWI2Package::EditRequest> ZModflowSWI2Package::sectionRequest(bool row, int layer, int rowIndex,
@@ -149,8 +149,8 @@ void ZModflowSWI2Package::applySectionEdit(const EditRequest& request)
     const int i = s.position(layer, rowIndex, column);
     SaveSettingsXML();
     setModifiedFlags();
-    if (!sectionEditedLayers.contains(layer))
-        sectionEditedLayers << layer;
+    if (!m_sectionEditedLayers.contains(layer))
+        m_sectionEditedLayers << layer;
     s.cellValues = request.values.mid(0, kValueCount);
     setInside(s.isource, i, s.cellValues.value(0));
     for (auto it = s.zeta.begin(); it != s.zeta.end(); ++it)
@@ -170,7 +170,7 @@ void ZModflowSWI2Package::showSection(bool row, int index, const SectionHighligh
         return;
     loadSection(row, -1, -1, index);
     Section s = section(row);
-    const QList<double>& values = FloodFillParameter == 0 ? s.isource : s.zeta.value(FloodFillParameter - 1);
+    const QList<double>& values = floodFillParameter() == 0 ? s.isource : s.zeta.value(floodFillParameter() - 1);
     if (values.size() == grid().GetNumberOfLayers() * s.along)
         highlight(values);
 }
@@ -202,8 +202,8 @@ bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, in
         return false;
     const int cell = rowIndex * modelGrid->GetNumberOfColumns() + column;
     const int i = s.position(layer, rowIndex, column);
-    if (!sectionEditedLayers.contains(layer))
-        sectionEditedLayers << layer;
+    if (!m_sectionEditedLayers.contains(layer))
+        m_sectionEditedLayers << layer;
     createMissingLayerArrays(layer);
     const bool held = layer == modelGrid->currentLayer;
     auto paste = [&](const QString& name, QList<double>& cache, QList<double>* current, double value) {

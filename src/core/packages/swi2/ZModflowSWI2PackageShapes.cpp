@@ -8,7 +8,6 @@
 #include "core/shapes/ZBaseline2D.h"
 #include "core/shapes/ZPolygon2D.h"
 
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -24,14 +23,18 @@ bool setsValue(const cell& record, int valueIndex)
 
 void ZModflowSWI2Package::AddPolygon()
 {
-    const QScopedValueRollback<int> allValues(shapeValueCount, kValueCount);
+    const int heldCount = shapeValueCount();
+    setShapeValueCount(kValueCount);
     ZModflowFlowPackage::AddPolygon();
+    setShapeValueCount(heldCount);
 }
 
 void ZModflowSWI2Package::AddPolyline()
 {
-    const QScopedValueRollback<int> allValues(shapeValueCount, kValueCount);
+    const int heldCount = shapeValueCount();
+    setShapeValueCount(kValueCount);
     ZModflowFlowPackage::AddPolyline();
+    setShapeValueCount(heldCount);
 }
 
 std::optional<ZModflowSWI2Package::EditRequest> ZModflowSWI2Package::shapeEditRequest(bool polygon)

@@ -36,7 +36,7 @@ ZModflowUZFPackage::ZModflowUZFPackage(const PackageParts& parts, ZItemLink* ite
     setKindIdentity(PackageKind::UZF);
     importLogStyle = ImportLogStyle::PlainUse;
     appliesShapeOperations = true;
-    color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
+    setAllColors(QColor::fromRgba(0xff0000ff));
     m_fOpacity = 60;
     const auto wholeRun = [](XEnum::ModelDataType type, const char* field, ArealArray::Kind kind, bool interpolated) {
         ArealArray array{modelDataTypeName(type), field, kind, 0.0, interpolated};
@@ -68,7 +68,7 @@ ZModflowUZFPackage::ZModflowUZFPackage(const PackageParts& parts, ZItemLink* ite
         wholeRun(XEnum::MDT_UZF_IRUNBND, "IRUNBND", ArealArray::WholeNumber, false),
     });
     // The data tools' period interpolation leaves IRUNBND alone.
-    dataArrayNames.remove(modelDataTypeName(XEnum::MDT_UZF_IRUNBND));
+    removeDataArray(modelDataTypeName(XEnum::MDT_UZF_IRUNBND));
     joinModel();
 }
 

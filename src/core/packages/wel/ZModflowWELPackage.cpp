@@ -31,11 +31,11 @@ ZModflowWELPackage::ZModflowWELPackage(const PackageParts& parts, ZItemLink* ite
 {
     setKindIdentity(PackageKind::WEL);
     createOperation = true;
-    color0 = QColor(255, 0, 0);
-    color1 = QColor(125, 125, 125);
-    color2 = QColor(0, 0, 255);
-    shapeValueCount = 4;
-    CellDataVersion = kCurrentCellDataVersion;
+    setColor0(QColor(255, 0, 0));
+    setColor1(QColor(125, 125, 125));
+    setColor2(QColor(0, 0, 255));
+    setShapeValueCount(4);
+    setCellDataVersion(kCurrentCellDataVersion);
     joinModel();
 }
 

@@ -50,7 +50,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
         return false;
     UserInteraction::current().beginWait();
     setProgressStep(ProgressStep::ImportWellFile);
-    UserInteraction::current().progressNote(progressStep);
+    UserInteraction::current().progressNote(progressStep());
     int ncol = 0, nrow = 0, nlay = 0;
     modelGrid->GetModelSize(ncol, nrow, nlay);
     const int size = ncol * nrow;
@@ -126,10 +126,10 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
     }
     file.close();
     setProgressStep(ProgressStep::None);
-    UserInteraction::current().progressNote(progressStep);
+    UserInteraction::current().progressNote(progressStep());
     LoadData(modelGrid->currentStressPeriod, -1, -1, true, true);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     UserInteraction::current().endWait();
     return true;
 }
@@ -144,7 +144,7 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
     bool removed = false;
     for (int period = 0; period < nper; ++period) {
         setProgressStep(ProgressStep::RemoveWells, ProgressStep::StressPeriod, period + 1, nper);
-        UserInteraction::current().progressNote(progressStep);
+        UserInteraction::current().progressNote(progressStep());
         tickProgress();
         bool found = false;
         m_Cells = LoadCells(period, found);
@@ -158,10 +158,10 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
         SaveCells(period, m_Cells, true);
     }
     setProgressStep(ProgressStep::None);
-    UserInteraction::current().progressNote(progressStep);
+    UserInteraction::current().progressNote(progressStep());
     LoadData(grid().currentStressPeriod, -1, -1, true, true);
-    if (item)
-        item->updateObject(false);
+    if (item())
+        item()->updateObject(false);
     if (removed)
         setModifiedFlags();
     UserInteraction::current().endWait();

@@ -29,9 +29,9 @@ ZModflowWetting::ZModflowWetting(const PackageParts& parts, ZItemLink* item)
                               QString(), true)
 {
     unloadAfterDrawing = true;
-    excludedFromBuild = true;  // the flow packages write the thresholds
+    setExcludedFromBuild(true);  // the flow packages write the thresholds
     m_Type = XEnum::MDT_WETDRY;
-    key = modelDataTypeName(m_Type);
+    setKey(modelDataTypeName(m_Type));
     joinModel();
 }
 
@@ -40,7 +40,7 @@ ZModflowWetting::~ZModflowWetting() = default;
 double ZModflowWetting::GetCurrentCellValue()
 {
     const int i = grid().GetCurrentCellIndex2D();
-    currentCellValue = i >= 0 && i < currentValues.size() ? currentValues.at(i) : 0.0;
+    currentCellValue = i >= 0 && i < m_currentValues.size() ? m_currentValues.at(i) : 0.0;
     return currentCellValue;
 }
 
@@ -71,12 +71,12 @@ bool ZModflowWetting::storeSettings(const EditRequest& request)
 std::optional<ZModflowWetting::EditRequest> ZModflowWetting::cellEditRequest(CellEditPlace place, int, int, int)
 {
     const int i = grid().GetCurrentCellIndex2D();
-    const bool inLayer = i >= 0 && i < currentValues.size();
+    const bool inLayer = i >= 0 && i < m_currentValues.size();
     if (place == CellEditPlace::CurrentCell)
-        return inLayer ? requestWith(EditRequest::CurrentCell, currentValues.at(i)) : std::nullopt;
+        return inLayer ? requestWith(EditRequest::CurrentCell, m_currentValues.at(i)) : std::nullopt;
     if (place != CellEditPlace::Reset)
         return std::nullopt;
-    std::optional<EditRequest> request = requestWith(EditRequest::Reset, inLayer ? currentValues.at(i) : defaultValue);
+    std::optional<EditRequest> request = requestWith(EditRequest::Reset, inLayer ? m_currentValues.at(i) : defaultValue());
     if (request)
         request->withScope = true;
     return request;
@@ -86,9 +86,9 @@ void ZModflowWetting::applyCellEdit(const EditRequest& request)
 {
     if (request.role == EditRequest::CurrentCell) {
         const int i = grid().GetCurrentCellIndex2D();
-        if (i < 0 || i >= currentValues.size() || !storeSettings(request))
+        if (i < 0 || i >= m_currentValues.size() || !storeSettings(request))
             return;
-        currentCellValue = currentValues[i] = request.values.at(3);
+        currentCellValue = m_currentValues[i] = request.values.at(3);
         showModelData(modelNotices(), grid().GetCurrentCellIndex3D());
         return;
     }
@@ -98,9 +98,9 @@ void ZModflowWetting::applyCellEdit(const EditRequest& request)
     const double threshold = request.values.at(3);
     const int count = modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows();
     currentCellValue = threshold;
-    currentValues.clear();
+    m_currentValues.clear();
     for (int c = 0; c < count; ++c)
-        currentValues.append(threshold);
+        m_currentValues.append(threshold);
     QList<int> layers;
     if (request.scope == 0)
         layers = {modelGrid->currentLayer};
@@ -108,7 +108,7 @@ void ZModflowWetting::applyCellEdit(const EditRequest& request)
         for (int layer = 0; layer < modelGrid->GetNumberOfLayers(); ++layer)
             layers.append(layer);
     for (int layer : layers)
-        ModelDataStore::writeDoubleList(modelId(), kWettingTable, key, layer, -1, -1, currentValues);
+        ModelDataStore::writeDoubleList(modelId(), kWettingTable, key(), layer, -1, -1, m_currentValues);
     showModelData(modelNotices(), modelGrid->GetCurrentCellIndex3D());
 }
 
@@ -117,12 +117,12 @@ std::optional<ZModflowWetting::EditRequest> ZModflowWetting::shapeEditRequest(bo
     int local = -1;
     QList<double>* values = nullptr;
     if (polygon) {
-        ZPolygon2D* picked = GetPolygonByVertex(pickedVertex, local, true);
+        ZPolygon2D* picked = GetPolygonByVertex(pickedVertex(), local, true);
         if (!picked || local < 0 || local >= picked->points.size())
             return std::nullopt;
         values = &picked->values;
     } else {
-        ZBaseline2D* picked = GetPolylineByVertex(pickedVertex, local, true);
+        ZBaseline2D* picked = GetPolylineByVertex(pickedVertex(), local, true);
         if (!picked || local < 0 || local >= picked->vertices.size())
             return std::nullopt;
         values = &picked->vertices[local].values;

@@ -26,15 +26,15 @@ const SettingTable<ZModflowZoneBudget>& zoneBudgetSettings()
 {
     static const SettingTable<ZModflowZoneBudget> table{
         {"DataVersion", &ZModflowZoneBudget::DataVersion},
-        {"color0", &ZModflowZoneBudget::color0},
-        {"color1", &ZModflowZoneBudget::color1},
-        {"color2", &ZModflowZoneBudget::color2},
-        {"FloodFillParameter", &ZModflowZoneBudget::FloodFillParameter},
-        {"PeriodDataStatus", &ZModflowZoneBudget::PeriodDataStatus},
-        {"ModifiedDateTime", &ZModflowZoneBudget::ModifiedDateTime},
-        {"BuildDateTime", &ZModflowZoneBudget::BuildDateTime},
-        {"Active", &ZModflowZoneBudget::alwaysActive},
-        {"Status", &ZModflowZoneBudget::Status},
+        {"color0", &ZModflowZoneBudget::color0, &ZModflowZoneBudget::setColor0},
+        {"color1", &ZModflowZoneBudget::color1, &ZModflowZoneBudget::setColor1},
+        {"color2", &ZModflowZoneBudget::color2, &ZModflowZoneBudget::setColor2},
+        {"FloodFillParameter", &ZModflowZoneBudget::floodFillParameter, &ZModflowZoneBudget::setFloodFillParameter},
+        {"PeriodDataStatus", &ZModflowZoneBudget::periodDataStatus, &ZModflowZoneBudget::setPeriodDataStatus},
+        {"ModifiedDateTime", &ZModflowZoneBudget::modifiedDateTime, &ZModflowZoneBudget::setModifiedDateTime},
+        {"BuildDateTime", &ZModflowZoneBudget::buildDateTime, &ZModflowZoneBudget::setBuildDateTime},
+        {"Active", &ZModflowZoneBudget::isAlwaysActive, &ZModflowZoneBudget::setAlwaysActive},
+        {"Status", &ZModflowZoneBudget::status, &ZModflowZoneBudget::setStatus},
     };
     return table;
 }
@@ -53,7 +53,7 @@ ZModflowZoneBudget::ZModflowZoneBudget(int dataType, const PackageParts& parts, 
     // (the time of its last change and build among them; made anew with the constructor's time, a
     // build stored that time as the settings' last change) and the composite zones.
     QByteArray document;
-    if (ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1, -1,
+    if (ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), key() + kZoneSettingsSuffix, -1, -1, -1,
                                        document))
         readOwnSettings(document);
 }
@@ -91,7 +91,7 @@ QList<double> ZModflowZoneBudget::layerZones(int layer, int count) const
 
 int ZModflowZoneBudget::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile)
+    if (!rebuildWanted())
         return -1;
     int ncol = 0, nrow = 0, nlay = 0;
     if (!grid().GetModelSize(ncol, nrow, nlay))
@@ -129,14 +129,14 @@ bool ZModflowZoneBudget::SetBasicSettingsXML()
         for (const CompositeZone& zone : qAsConst(compositeZones))
             zone.writeXML(w);
     });
-    return ModelDataStore::writeByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1,
+    return ModelDataStore::writeByteArray(modelId(), QStringLiteral("ModelData"), key() + kZoneSettingsSuffix, -1, -1,
                                            -1, bytes);
 }
 
 bool ZModflowZoneBudget::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1, -1,
+    if (!ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), key() + kZoneSettingsSuffix, -1, -1, -1,
                                         bytes))
         return false;
     QString error;
@@ -155,9 +155,9 @@ bool ZModflowZoneBudget::GetBasicSettingsXML()
         }
         r.skipCurrentElement();
     }, &error);
-    if (item) {
-        item->setExpanded(m_bXItemExpanded);
-        item->setOn(m_bXItemOn);
+    if (item()) {
+        item()->setExpanded(m_bXItemExpanded);
+        item()->setOn(m_bXItemOn);
     }
     if (!read) {
         UserInteraction::error(QStringLiteral("%1: %2").arg(QStringLiteral("ZModflowZoneBudget::readXML"), error));

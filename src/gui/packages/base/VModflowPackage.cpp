@@ -111,21 +111,21 @@ void VModflowPackage::loadForDrawing(bool always)
     const ModelGrid* grid = modelGrid();
     if (!grid)
         return;
-    if (always || isEdited() || (m_package.displayCells.isEmpty() && m_package.loadForDrawing))
+    if (always || isEdited() || (m_package.displayCells().isEmpty() && m_package.loadsForDrawing()))
         if (PackageLayerData* data = m_package.layerData())
             data->LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, false, true);
 }
 
 void VModflowPackage::releaseAfterDrawing()
 {
-    if (!isEdited() && m_package.unloadAfterDrawing)
+    if (!isEdited() && m_package.unloadsAfterDrawing())
         m_package.UnloadData();
 }
 
 bool VModflowPackage::Update(bool)
 {
-    if (!m_package.twoDimensional && m_package.modelServices().belongsToModel()
-        && (isEdited() || (m_package.displayCells.isEmpty() && m_package.loadForDrawing)))
+    if (!m_package.isTwoDimensional() && m_package.modelServices().belongsToModel()
+        && (isEdited() || (m_package.displayCells().isEmpty() && m_package.loadsForDrawing())))
         loadForDrawing(true);
     const bool built = BuildActors();
     releaseAfterDrawing();
@@ -148,7 +148,7 @@ void VModflowPackage::BuildLookupTable()
     lookupTable = vtkLookupTable::New();
     lookupTable->SetNumberOfTableValues(3);
     lookupTable->SetTableRange(0, 2);
-    const QColor colors[] = {m_package.color0, m_package.color1, m_package.color2};
+    const QColor colors[] = {m_package.color0(), m_package.color1(), m_package.color2()};
     for (int i = 0; i < 3; ++i)
         lookupTable->SetTableValue(i, colors[i].red() / 255.0, colors[i].green() / 255.0, colors[i].blue() / 255.0, 1.0);
     lookupTable->Build();
@@ -199,7 +199,7 @@ const QVector<ZPoint2D>* VModflowPackage::planNodes(int& ncol, int& nrow) const
 std::vector<signed char> VModflowPackage::planClasses(const QVector<ZPoint2D>& nodes, int ncol, int nrow) const
 {
     std::vector<signed char> classes =
-        PackageCellRuns::layerClasses(m_package.displayCells, modelGrid()->currentLayer, ncol, nrow);
+        PackageCellRuns::layerClasses(m_package.displayCells(), modelGrid()->currentLayer, ncol, nrow);
     double extent[4];
     if (visibleExtent(extent[0], extent[1], extent[2], extent[3]))
         PackageCellRuns::hideCellsOutOfView(classes, ncol, nrow, [&](int column, int row) {
@@ -215,7 +215,7 @@ void VModflowPackage::BuildPlanActors()
     if (!nodes)
         return;
     const std::vector<signed char> classes = planClasses(*nodes, ncol, nrow);
-    const std::array<bool, 3> visible{m_package.IsVisible0, m_package.IsVisible1, m_package.IsVisible2};
+    const std::array<bool, 3> visible{m_package.isVisible0(), m_package.isVisible1(), m_package.isVisible2()};
     vtkIdType runCount = 0, pointCount = 0;
     PackageCellRuns::forEachRun(classes, ncol, nrow, visible, [&](const PackageCellRuns::Run& run) {
         ++runCount;
@@ -282,11 +282,11 @@ void VModflowPackage::buildSection(bool alongRow, int index, SectionView& view, 
         return;
     const double e = view.verticalExaggeration();
     const double z = planHeight();
-    const bool visible[] = {m_package.IsVisible0, m_package.IsVisible1, m_package.IsVisible2};
+    const bool visible[] = {m_package.isVisible0(), m_package.isVisible1(), m_package.isVisible2()};
     vtkNew<vtkPoints> points;
     vtkNew<vtkCellArray> quads;
     vtkNew<vtkDoubleArray> classes;
-    for (const ModflowCell& cell : m_package.displayCells) {
+    for (const ModflowCell& cell : m_package.displayCells()) {
         if ((alongRow ? cell.Row : cell.Column) != index)
             continue;
         const int cellClass = PackageCellRuns::sectionClass(cell.values[0]);

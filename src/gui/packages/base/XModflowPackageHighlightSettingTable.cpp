@@ -40,7 +40,7 @@ XModflowPackageHighlightSettingTable::XModflowPackageHighlightSettingTable(QWidg
     SetLabelItem(HighlightParameter, 0, QStringLiteral("Highlight Parameter"), true, &blank);
     auto* highlight = new XComboBox(this, HighlightParameter, 1);
     highlight->addItems(highlightChoices);
-    highlight->setCurrentIndex(m_package->FloodFillParameter);
+    highlight->setCurrentIndex(m_package->floodFillParameter());
     highlight->setToolTip(QStringLiteral("When double-clicking on a cell, all cells with the same parameter value\n"
                                          "will be filled with a color."));
     setCellWidget(HighlightParameter, 1, highlight);
@@ -72,7 +72,7 @@ void XModflowPackageHighlightSettingTable::setHighlightChoices(const QStringList
     const QSignalBlocker quiet(highlight);
     highlight->clear();
     highlight->addItems(choices);
-    highlight->setCurrentIndex(m_package->FloodFillParameter < choices.size() ? m_package->FloodFillParameter : -1);
+    highlight->setCurrentIndex(m_package->floodFillParameter() < choices.size() ? m_package->floodFillParameter() : -1);
 }
 
 void XModflowPackageHighlightSettingTable::setSection(int row, const QString& text, bool open)
@@ -101,7 +101,7 @@ void XModflowPackageHighlightSettingTable::ValueChanged(int row, int column)
     if (row != HighlightParameter)
         return;
     if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
-        m_package->FloodFillParameter = highlight->currentIndex();
+        m_package->setFloodFillParameter(highlight->currentIndex());
         if (m_pItem)
             m_pItem->updateObject(true);
     }

@@ -18,7 +18,9 @@ void XModflowModelGHBSettingTable::ValueChanged(int row, int column)
     // Every entry is drawn in one colour and shown or hidden together, whichever of the three
     // kinds the display picks for it.
     if (row == Colour && column == 1 && m_package) {
-        m_package->color1 = m_package->color2 = m_package->color0;
-        m_package->IsVisible1 = m_package->IsVisible2 = m_package->IsVisible0;
+        m_package->setColor1(m_package->color0());
+        m_package->setColor2(m_package->color0());
+        m_package->setVisible1(m_package->isVisible0());
+        m_package->setVisible2(m_package->isVisible0());
     }
 }

@@ -54,7 +54,7 @@ void VModflowModelHFB::BuildLookupTable()
     lookupTable = vtkLookupTable::New();
     lookupTable->SetNumberOfTableValues(2);
     lookupTable->SetTableRange(0, 1);
-    const QColor& color = m_package.color0;
+    const QColor& color = m_package.color0();
     for (int i = 0; i < 2; ++i)
         lookupTable->SetTableValue(i, color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0, 1.0);
     lookupTable->Build();
@@ -90,7 +90,7 @@ void VModflowModelHFB::addBarrierActor(vtkPoints* points, vtkCellArray* cells, b
 void VModflowModelHFB::BuildPlanActors()
 {
     int ncol = 0, nrow = 0;
-    const QVector<ZPoint2D>* worldNodes = m_package.displayCells.isEmpty() ? nullptr : planNodes(ncol, nrow);
+    const QVector<ZPoint2D>* worldNodes = m_package.displayCells().isEmpty() ? nullptr : planNodes(ncol, nrow);
     if (!worldNodes)
         return;
     const QVector<ZPoint2D>& nodes = *worldNodes;
@@ -102,7 +102,7 @@ void VModflowModelHFB::BuildPlanActors()
 
     vtkNew<vtkPoints> points;
     vtkNew<vtkCellArray> lines;
-    for (const ModflowCell& cell : m_package.displayCells) {
+    for (const ModflowCell& cell : m_package.displayCells()) {
         if (cell.Layer != layer || !onFace(cell.auxInt) || cell.Column < 0 || cell.Column >= ncol || cell.Row < 0
             || cell.Row >= nrow)
             continue;
@@ -141,7 +141,7 @@ void VModflowModelHFB::buildSection(bool alongRow, int index, SectionView& view,
     vtkNew<vtkCellArray> lines;
     vtkNew<vtkPoints> quadPoints;
     vtkNew<vtkCellArray> quads;
-    for (const ModflowCell& cell : m_package.displayCells) {
+    for (const ModflowCell& cell : m_package.displayCells()) {
         double top, bottom, x0, x1, y0, y1;
         if (!dis->GetCellGeometry(cell.Column, cell.Row, cell.Layer, top, bottom, x0, x1, y0, y1))
             continue;

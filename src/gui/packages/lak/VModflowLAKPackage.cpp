@@ -11,7 +11,7 @@ bool VModflowLAKPackage::Update(bool)
 {
     loadForDrawing(true);
     const bool built = BuildActors();
-    if (!isEdited() && m_package.loadedPeriod != -2)
+    if (!isEdited() && m_package.loadedPeriod() != -2)
         m_package.UnloadData();
     return built;
 }

@@ -22,14 +22,14 @@ void VModflowListPackage::BuildPlanActors()
     const int layer = modelGrid()->currentLayer;  // a model with plan nodes has a grid
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     const bool clipped = visibleExtent(xmin, ymin, xmax, ymax);
-    const bool visible[] = {m_package.IsVisible0, m_package.IsVisible1, m_package.IsVisible2};
+    const bool visible[] = {m_package.isVisible0(), m_package.isVisible1(), m_package.isVisible2()};
     const double z = planHeight();
     const auto node = [&](int c, int r) { return nodes[r * (ncol + 1) + c]; };
 
     vtkNew<vtkPoints> points;
     vtkNew<vtkCellArray> squares;
     vtkNew<vtkDoubleArray> classes;
-    for (const ModflowCell& cell : m_package.displayCells) {
+    for (const ModflowCell& cell : m_package.displayCells()) {
         if (cell.Layer != layer || cell.Column < 0 || cell.Column >= ncol || cell.Row < 0 || cell.Row >= nrow)
             continue;
         const int cellClass = PackageCellRuns::planClass(cell.values[0]);

@@ -21,14 +21,34 @@ QPixmap groupIndicator(bool open)
     return QPixmap(open ? QStringLiteral(":/images/indicatoropen.png") : QStringLiteral(":/images/indicatorclose.png"));
 }
 
-QColor& kindColour(ZModflowPackage& package, int kind)
+QColor kindColour(const ZModflowPackage& package, int kind)
 {
-    return kind == 0 ? package.color0 : kind == 1 ? package.color1 : package.color2;
+    return kind == 0 ? package.color0() : kind == 1 ? package.color1() : package.color2();
 }
 
-bool& kindShown(ZModflowPackage& package, int kind)
+bool kindShown(const ZModflowPackage& package, int kind)
 {
-    return kind == 0 ? package.IsVisible0 : kind == 1 ? package.IsVisible1 : package.IsVisible2;
+    return kind == 0 ? package.isVisible0() : kind == 1 ? package.isVisible1() : package.isVisible2();
+}
+
+void setKindColour(ZModflowPackage& package, int kind, const QColor& colour)
+{
+    if (kind == 0)
+        package.setColor0(colour);
+    else if (kind == 1)
+        package.setColor1(colour);
+    else
+        package.setColor2(colour);
+}
+
+void setKindShown(ZModflowPackage& package, int kind, bool shown)
+{
+    if (kind == 0)
+        package.setVisible0(shown);
+    else if (kind == 1)
+        package.setVisible1(shown);
+    else
+        package.setVisible2(shown);
 }
 
 }  // namespace
@@ -69,7 +89,7 @@ XModflowListPackageSettingTable::XModflowListPackageSettingTable(QWidget* parent
         if (kind == kLineWidth)
             setCellWidget(row, 1, new XSliderControl(this, row, 1, 1, 10, m_package->LineWidth));
         else if (kind == kAllColours)
-            setCellWidget(row, 1, new XColorPicker(this, row, 1, m_package->color0));
+            setCellWidget(row, 1, new XColorPicker(this, row, 1, m_package->color0()));
         else
             setCellWidget(row, 1, new XColorPicker2(this, row, 1, kindColour(*m_package, kind), kindShown(*m_package, kind)));
     }
@@ -77,7 +97,7 @@ XModflowListPackageSettingTable::XModflowListPackageSettingTable(QWidget* parent
         SetLabelItem(highlightRow(), 0, QStringLiteral("Highlight Parameter"), true, &blank);
         auto* highlight = new XComboBox(this, highlightRow(), 1);
         highlight->addItems(highlightChoices);
-        highlight->setCurrentIndex(m_package->FloodFillParameter);
+        highlight->setCurrentIndex(m_package->floodFillParameter());
         highlight->setToolTip(highlightToolTip);
         setCellWidget(highlightRow(), 1, highlight);
     }
@@ -143,21 +163,21 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
         }
     } else if (row >= FirstKindRow && row < highlightRow() && m_kinds.at(row - FirstKindRow).colour == kAllColours) {
         if (auto* picker = dynamic_cast<XColorPicker*>(cellWidget(row, column))) {
-            m_package->color0 = m_package->color1 = m_package->color2 = picker->m_pColorPicker->currentColor();
+            m_package->setAllColors(picker->m_pColorPicker->currentColor());
             if (m_pItem)
                 m_pItem->updateObject(false);
         }
     } else if (row >= FirstKindRow && row < highlightRow()) {
         if (auto* picker = dynamic_cast<XColorPicker2*>(cellWidget(row, column))) {
             const int kind = m_kinds.at(row - FirstKindRow).colour;
-            kindShown(*m_package, kind) = picker->m_pCheckBox->isChecked();
-            kindColour(*m_package, kind) = picker->m_pColorPicker->currentColor();
+            setKindShown(*m_package, kind, picker->m_pCheckBox->isChecked());
+            setKindColour(*m_package, kind, picker->m_pColorPicker->currentColor());
             if (m_pItem)
                 m_pItem->updateObject(false);
         }
     } else if (m_withHighlight && row == highlightRow()) {
         if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
-            m_package->FloodFillParameter = highlight->currentIndex();
+            m_package->setFloodFillParameter(highlight->currentIndex());
             if (m_pItem)
                 m_pItem->updateObject(false);
         }

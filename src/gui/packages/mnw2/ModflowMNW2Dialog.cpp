@@ -53,7 +53,7 @@ ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowMNW2Package* package, QWidget* pare
         cbBYND->setChecked(package->BYNDflag);
         cbQSUM->setChecked(package->QSUMflag);
         cbWEL1->setChecked(package->WEL1flag);
-        cbConc->setChecked(package->includeConcInTransportModel);
+        cbConc->setChecked(package->includesConcInTransportModel());
         observationTable->setObservations(package->observations);
     }
     tableView->setColumnHidden(MNW2WellsModel::GUIDColumn, true);
@@ -218,7 +218,7 @@ void ModflowMNW2Dialog::OKClicked()
         m_package->BYNDflag = cbBYND->isChecked();
         m_package->QSUMflag = cbQSUM->isChecked();
         m_package->WEL1flag = cbWEL1->isChecked();
-        m_package->includeConcInTransportModel = cbConc->isChecked();
+        m_package->setIncludeConcInTransportModel(cbConc->isChecked());
         m_package->observations = observationTable->observations();
     }
     saveState();

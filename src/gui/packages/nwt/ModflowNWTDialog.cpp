@@ -370,5 +370,5 @@ void ModflowNWTDialog::import_slot()
     fillTable();
     applyEnabling(kLinearMethodRow);
     applyEnabling(kOptionsRow);
-    p->modified = true;
+    p->setModified(true);
 }

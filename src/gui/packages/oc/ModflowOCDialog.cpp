@@ -285,7 +285,7 @@ bool ModflowOCDialog::CheckValues()
 void ModflowOCDialog::markModified(ZModflowPackage* package)
 {
     if (package)
-        package->Status = ZModflowPackage::DataChanged;
+        package->setStatus(ZModflowPackage::DataChanged);
 }
 
 void ModflowOCDialog::accept()
@@ -293,15 +293,15 @@ void ModflowOCDialog::accept()
     if (!CheckValues())
         return;
     if (ownedByModel()) {
-        m_oc->Status = ZModflowPackage::DataChanged;
+        m_oc->setStatus(ZModflowPackage::DataChanged);
         const ModelPackageSet* packages = &m_oc->packageSet();
         const int str = getCellComboBoxIndex(table, STROutput, 1);
         const int sfr = getCellComboBoxIndex(table, SFR2Output, 1);
         if (str != m_oc->STROutputOption && packages->typedPackage(PackageKind::STR) &&
-            packages->typedPackage(PackageKind::STR)->Status == ZModflowPackage::FileBuilt)
+            packages->typedPackage(PackageKind::STR)->status() == ZModflowPackage::FileBuilt)
             markModified(packages->typedPackage(PackageKind::STR));
         if (sfr != m_oc->SFR2OutputOption && packages->typedPackage(PackageKind::SFR2) &&
-            packages->typedPackage(PackageKind::SFR2)->Status == ZModflowPackage::FileBuilt)
+            packages->typedPackage(PackageKind::SFR2)->status() == ZModflowPackage::FileBuilt)
             markModified(packages->typedPackage(PackageKind::SFR2));
         storeToPackage();
     }
@@ -329,7 +329,7 @@ void ModflowOCDialog::storeToPackage()
         markModified(packages->typedPackage(PackageKind::UZF));
     if (checked(PrintInput) != m_oc->PrintInputValues)
         for (ZModflowPackage* package : packages->packages)
-            if (package->printFlagDependent)
+            if (package->isPrintFlagDependent())
                 markModified(package);
 
     m_oc->PrintInputValues = checked(PrintInput);

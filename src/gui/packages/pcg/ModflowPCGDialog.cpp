@@ -207,8 +207,8 @@ void ModflowPCGDialog::accept()
         pcg->RCLOSE = leRCLOSE->text().toDouble();
         pcg->MUTPCG = cbPrintoutOption->currentIndex();
         pcg->IPRPCG = sbPrintoutInterval->value();
-        pcg->ModifiedDateTime = QDateTime::currentDateTimeUtc();
-        pcg->Status = ZModflowPackage::DataChanged;
+        pcg->setModifiedDateTime(QDateTime::currentDateTimeUtc());
+        pcg->setStatus(ZModflowPackage::DataChanged);
         m_changed.raise();
     }
     XDialog::accept();

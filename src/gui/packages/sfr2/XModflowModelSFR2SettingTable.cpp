@@ -29,7 +29,7 @@ XModflowModelSFR2SettingTable::XModflowModelSFR2SettingTable(QWidget* parent, XI
     label->addItems({QStringLiteral("SLOPE"), QStringLiteral("STRTOP"), QStringLiteral("STRTHICK"),
                      QStringLiteral("STRHC1"), QStringLiteral("THTS"), QStringLiteral("THTI"), QStringLiteral("EPS"),
                      QStringLiteral("UHC"), QStringLiteral("Parameter Number")});
-    label->setCurrentIndex(m_package->VertexLabel);
+    label->setCurrentIndex(m_package->vertexLabel());
     label->setToolTip(tip);
     setCellWidget(VertexLabel, 1, label);
     setRowHidden(VertexLabel, !m_package->DisplaySettings_Expanded);
@@ -51,12 +51,12 @@ void XModflowModelSFR2SettingTable::ValueChanged(int row, int column)
         // The highlight reads the choice when it is asked for: nothing is redrawn.
         if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
             m_package->markProjectChanged();
-            m_package->FloodFillParameter = highlight->currentIndex();
+            m_package->setFloodFillParameter(highlight->currentIndex());
         }
     } else if (row == VertexLabel) {
         if (auto* label = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
             m_package->markProjectChanged();
-            m_package->VertexLabel = label->currentIndex();
+            m_package->setVertexLabel(label->currentIndex());
             m_package->DrawPolylines();
         }
     } else {

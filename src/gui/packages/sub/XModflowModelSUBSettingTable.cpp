@@ -51,6 +51,6 @@ void XModflowModelSUBSettingTable::UpdateTimeRows()
     const QString kept = sub->FloodFillParameterArrayName;
     setHighlightChoices(fieldLabels(m_pItem));
     selectArray(kept);
-    sub->FloodFillParameter = highlight->currentIndex();
+    sub->setFloodFillParameter(highlight->currentIndex());
     sub->FloodFillParameterArrayName = highlight->currentData().toString();
 }

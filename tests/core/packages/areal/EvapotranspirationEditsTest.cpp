@@ -124,14 +124,14 @@ TEST_F(EvapotranspirationEdits, CellEditorGetsTheCellAndTheOptionAndOnlyAChangeM
             request.values = answer;
         return true;
     };
-    evt->modified = false;
+    evt->setModified(false);
     editCell(*evt, CellEditPlace::CurrentCell, editor);
     EXPECT_EQ(offered, (QList<double>{0.002, 0, 0, 2, 0, 1}));
-    EXPECT_FALSE(evt->modified) << "accepted unchanged";
+    EXPECT_FALSE(evt->isModified()) << "accepted unchanged";
 
     answer = {0.003, 10, 2, 3, 7, 2};
     editCell(*evt, CellEditPlace::CurrentCell, editor);
-    EXPECT_TRUE(evt->modified);
+    EXPECT_TRUE(evt->isModified());
     EXPECT_EQ(evt->Rate[5], 0.003);
     EXPECT_EQ(evt->ParameterNumber[5], 7.0);
     EXPECT_EQ(evt->NEVTOP, 2);
@@ -155,7 +155,7 @@ TEST_F(EvapotranspirationEdits, SegmentsEditorStoresItsSettingsAndResetFillsEver
     ASSERT_EQ(offered.size(), 25);
     EXPECT_EQ(offered.value(3), 1.0) << "a new package's layer indicator";
     EXPECT_EQ(offered.mid(23), (QList<double>{0, 0})) << "NETSOP and NETSEG";
-    EXPECT_TRUE(ets->modified);
+    EXPECT_TRUE(ets->isModified());
     EXPECT_EQ(ets->Rate, allSix(0.004));
     EXPECT_EQ(ets->PXDP.value("MDT_ETS_PXDP8"), allSix(0.5));
     EXPECT_EQ(ets->PETM.value("MDT_ETS_PETM0"), allSix(0.25));
@@ -166,9 +166,9 @@ TEST_F(EvapotranspirationEdits, SegmentsEditorStoresItsSettingsAndResetFillsEver
     EXPECT_EQ(ets->NETSEG, 3) << "stored at once";
     EXPECT_TRUE(stored("MDT_ETS_RATE", 0).isEmpty()) << "the arrays wait for the next save";
 
-    ets->modified = false;
+    ets->setModified(false);
     editCell(*ets, CellEditPlace::CurrentCell, editor);
-    EXPECT_TRUE(ets->modified) << "accepted, even unchanged";
+    EXPECT_TRUE(ets->isModified()) << "accepted, even unchanged";
     EXPECT_EQ(segmentsChanged.size(), 1) << "NETSEG stayed 3";
 }
 
@@ -178,8 +178,8 @@ TEST_F(EvapotranspirationEdits, ShapeEditorsShowDefaultsAndChangeTheShapeOnOkOnl
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, kUnset);
     polygon.values = QVector<double>(5, kUnset).toList();
     ets->polygons.append(polygon);
-    ets->pickedVertex = 0;
-    ets->modified = false;
+    ets->setPickedVertex(0);
+    ets->setModified(false);
     QList<double> offered;
     bool accept = false;
     const auto editor = [&](ZModflowETSPackage&, ZModflowETSPackage::EditRequest& request) {
@@ -195,13 +195,13 @@ TEST_F(EvapotranspirationEdits, ShapeEditorsShowDefaultsAndChangeTheShapeOnOkOnl
     EXPECT_EQ(offered.mid(0, 5), (QList<double>{0, 0, 0, 1, 0}));
     EXPECT_EQ(offered.value(22), 0.0) << "missing segment values show as 0";
     EXPECT_EQ(ets->polygons.at(0).values, QVector<double>(5, kUnset).toList()) << "cancelled";
-    EXPECT_FALSE(ets->modified);
+    EXPECT_FALSE(ets->isModified());
 
     accept = true;
     editShape(*ets, true, editor);
     EXPECT_EQ(ets->polygons.at(0).values, segmentsShape(0.001, 0.4, 0.6));
     EXPECT_EQ(ets->NETSEG, 2);
-    EXPECT_TRUE(ets->modified);
+    EXPECT_TRUE(ets->isModified());
 }
 
 // ---- Shapes ----
@@ -228,7 +228,7 @@ TEST_F(EvapotranspirationEdits, PolygonsNeedAGivenRateAndReplaceWhateverTheOpera
     evt->Depth = allSix(1);
     evt->ApplyPolygonIntersections(0, cells.GetCellsInPolygon(polygon), 5);
     EXPECT_EQ(evt->Depth, allSix(1)) << "EVT has no value 5";
-    EXPECT_TRUE(evt->modified);
+    EXPECT_TRUE(evt->isModified());
 }
 
 // Pieces of one polyline in a cell give their mean; a later polyline takes the cell over.
@@ -293,7 +293,7 @@ TEST_F(EvapotranspirationEdits, SegmentVariablesFollowNetseg)
     EXPECT_EQ(ets->GetImportFields().keys().size(), 11);
     EXPECT_FALSE(ets->exportToFile(folder.filePath("out.txt"), 0, 11, {}));
     EXPECT_TRUE(ets->exportToFile(folder.filePath("out.txt"), 0, 10, {}));
-    EXPECT_TRUE(ets->currentValues.isEmpty());
+    EXPECT_TRUE(ets->currentValues().isEmpty());
     EXPECT_EQ(ets->GetValueRangeMap().value("MDT_ETS_IETS"), (QList<double>{1, 3, 0}));
     EXPECT_EQ(ets->GetValueRangeMap().value("MDT_ETS_PETM2"), (QList<double>{0, 1, 1}));
 
@@ -303,13 +303,13 @@ TEST_F(EvapotranspirationEdits, SegmentVariablesFollowNetseg)
 
     // The equal-value highlight compares the chosen variable; ETS beyond its segments nothing,
     // EVT its rate.
-    ets->FloodFillParameter = 2;
+    ets->setFloodFillParameter(2);
     ets->Depth[1] = 4;
     EXPECT_EQ(ets->GetCellValue(6 + 1), 4.0);
-    ets->FloodFillParameter = 9;
+    ets->setFloodFillParameter(9);
     EXPECT_TRUE(std::isnan(ets->GetCellValue(1)));
     evt->Rate[1] = 0.5;
-    evt->FloodFillParameter = 7;
+    evt->setFloodFillParameter(7);
     EXPECT_EQ(evt->GetCellValue(1), 0.5);
 }
 
@@ -350,7 +350,7 @@ TEST_F(EvapotranspirationEdits, DataToolsWorkOnTheLoadedPeriodOnly)
     EXPECT_EQ(evt->Depth, allSix(5));
     EXPECT_EQ(stored("MDT_EVT_DEPTH", 0), allSix(5));
     EXPECT_TRUE(stored("MDT_EVT_DEPTH", 1).isEmpty());
-    EXPECT_TRUE(evt->currentValues.isEmpty());
+    EXPECT_TRUE(evt->currentValues().isEmpty());
 
     ets->NETSEG = 2;
     model->grid().currentStressPeriod = 0;
@@ -360,14 +360,14 @@ TEST_F(EvapotranspirationEdits, DataToolsWorkOnTheLoadedPeriodOnly)
     ASSERT_TRUE(ets->dataExchange()->ImportData({raster, 4, 6, 0, 1, 1, 2, 3, 1, 100.0, false, 0.01, "ALL", {}}));
     EXPECT_EQ(ets->PETM.value("MDT_ETS_PETM0"), allSix(0.5));
     EXPECT_EQ(stored("MDT_ETS_PETM0", 0), allSix(0.5));
-    EXPECT_TRUE(ets->currentValues.isEmpty());
+    EXPECT_TRUE(ets->currentValues().isEmpty());
 
     store("MDT_Source", 0, {1, 2, 3});
     EXPECT_FALSE(ets->ApplySourceData("MDT_Source", -1, 0, -1, 0, 0, 5, "ALL", 0));
     EXPECT_EQ(recorder.messages.value(0), "Failed to read the source data from the database");
     EXPECT_EQ(ets->PXDP.value("MDT_ETS_PXDP0"), allSix(0));
     EXPECT_TRUE(stored("MDT_ETS_PXDP0", 0).isEmpty());
-    EXPECT_TRUE(ets->currentValues.isEmpty());
+    EXPECT_TRUE(ets->currentValues().isEmpty());
 }
 
 // ---- Refinement and periods ----

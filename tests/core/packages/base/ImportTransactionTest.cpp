@@ -133,7 +133,7 @@ TEST_F(ImportTransactionTest, AnImportAndABuildAreOneCommitEach)
         EXPECT_GT(rowsOfModel, 10);
 
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         const quint32 beforeBuild = committedTransactions(projectPath);
         ASSERT_TRUE(model->BuildInputFiles());
         EXPECT_EQ(committedTransactions(projectPath), beforeBuild + 1);

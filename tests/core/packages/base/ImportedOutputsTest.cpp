@@ -84,7 +84,7 @@ protected:
         if (!model)
             return nullptr;
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         return model->BuildInputFiles() ? std::move(model) : nullptr;
     }
 
@@ -210,7 +210,7 @@ std::unique_ptr<ZModflowData> importStreams(const QString& nameFile, const QStri
     if (edit)
         edit(*model);
     for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
     return model->BuildInputFiles() ? std::move(model) : nullptr;
 }
 

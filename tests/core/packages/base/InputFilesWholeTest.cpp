@@ -77,7 +77,7 @@ protected:
     bool build()
     {
         for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
         return model->BuildInputFiles();
     }
 
@@ -110,7 +110,7 @@ protected:
 TEST_F(InputFilesWholeTest, AWriterThatFailsHalfwayLeavesEveryFileWhole)
 {
     EXPECT_FALSE(build());
-    EXPECT_EQ(halfway->Status, ZModflowPackage::BuildFailed);
+    EXPECT_EQ(halfway->status(), ZModflowPackage::BuildFailed);
     expectFilesAsBefore();
 }
 

@@ -49,12 +49,12 @@ TEST_F(PackageKindClassesTest, EveryKindsPackageIsWhatItsRowSays)
         EXPECT_EQ(model->packageSet().typedPackage(kind), package);
         EXPECT_EQ(model->packageSet().packages.count(package), 1);
         EXPECT_EQ(package->m_Type, row.dataType);
-        EXPECT_EQ(package->key, name);
+        EXPECT_EQ(package->key(), name);
         EXPECT_EQ(package->m_qsObjectType, name);
         EXPECT_FALSE(package->m_qsDisplayName.isEmpty());
         EXPECT_EQ(package->defaultFileName(), row.defaultFileName);
         EXPECT_EQ(package->m_qsOutputFileName, row.defaultFileName) << "a new package writes the row's file";
-        EXPECT_EQ(package->templateFilename, row.templateFileName) << "its PEST template is the row's";
+        EXPECT_EQ(package->templateFilename(), row.templateFileName) << "its PEST template is the row's";
         if (!row.flag.isEmpty()) {
             EXPECT_TRUE(model->composeXML().contains(flagAttribute(row.flag, 1)));
         }
@@ -98,9 +98,9 @@ TEST_F(PackageKindClassesTest, PrimaryFlowPackageChoosesTheFlowKindOfItsPlace)
             const ZModflowPackage* package = model->packageSet().typedPackage(flow);
             if (flow == kind) {
                 ASSERT_NE(package, nullptr) << primary;
-                EXPECT_FALSE(package->excludedFromBuild) << primary;
+                EXPECT_FALSE(package->isExcludedFromBuild()) << primary;
             } else if (package) {
-                EXPECT_TRUE(package->excludedFromBuild) << primary;
+                EXPECT_TRUE(package->isExcludedFromBuild()) << primary;
             }
         }
     }

@@ -20,7 +20,7 @@ QByteArray storedSettings(const ZModflowPackage& package)
 {
     QByteArray bytes;
     ModelDataStore::readByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"),
-                                        package.key + QStringLiteral("_BasicSettingsXML"), bytes);
+                                        package.key() + QStringLiteral("_BasicSettingsXML"), bytes);
     return bytes;
 }
 
@@ -48,7 +48,7 @@ TEST_F(PackageSettingsDocumentTest, EveryKindNamesEachStoredSettingOnceAndReadsI
     for (Kind kind : PackageKindTable::kindsWhere([](const PackageKindInfo&) { return true; })) {
         ZModflowPackage* package = model->packageCreatedOnUse(kind);
         ASSERT_NE(package, nullptr);
-        SCOPED_TRACE(package->key.toStdString());
+        SCOPED_TRACE(package->key().toStdString());
         package->SetBasicSettingsXML();
         const QByteArray document = storedSettings(*package);
         if (document.isEmpty())
@@ -82,7 +82,7 @@ TEST_F(PackageSettingsDocumentTest, EveryDocumentAKindStoresIsReadByThePackageMa
     for (Kind kind : PackageKindTable::kindsWhere([](const PackageKindInfo&) { return true; })) {
         ZModflowPackage* package = model->packageCreatedOnUse(kind);
         ASSERT_NE(package, nullptr);
-        SCOPED_TRACE(package->key.toStdString());
+        SCOPED_TRACE(package->key().toStdString());
         QStringList written;
         {
             ModelDataStore::DocumentRowsRecord record;

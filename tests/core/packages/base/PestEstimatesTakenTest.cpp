@@ -137,7 +137,7 @@ protected:
         ASSERT_TRUE(package->pest());
         setActivePestParameters(*project.model, {c.parameter});
         ASSERT_EQ(package->pest()->WritePestTemplateFile(nullptr, project.outputFolder()), 1);
-        const QStringList templateFile = writtenLines(project.outputFolder() + package->templateFilename);
+        const QStringList templateFile = writtenLines(project.outputFolder() + package->templateFilename());
 
         const PestEstimates estimates({{QString(c.parameter).toUpper(), kEstimate}, {QString(c.inactive).toUpper(), 9.0}},
                                       project.model->GetPestData()->activeParameterNames());
@@ -145,7 +145,7 @@ protected:
         EXPECT_TRUE(taken.changed);
         EXPECT_EQ(taken.uses.keys(), QStringList{c.parameter});
 
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
         ASSERT_EQ(package->WriteInputFile(nullptr, project.outputFolder()), 1);
         const int markers = expectMarkersHoldTheEstimate(templateFile, writtenLines(project.outputFolder() + package->m_qsOutputFileName),
                                                          c.parameter);

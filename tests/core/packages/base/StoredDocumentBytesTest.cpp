@@ -141,10 +141,10 @@ void setEveryOCSetting(ZModflowOCPackage& oc)
 void fixFrame(ZModflowPackage& package)
 {
     package.m_id = QStringLiteral("package-1");
-    package.ModifiedDateTime = QDateTime(QDate(2019, 5, 6), QTime(7, 8, 9), Qt::UTC);
-    package.BuildDateTime = QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    package.setModifiedDateTime(QDateTime(QDate(2019, 5, 6), QTime(7, 8, 9), Qt::UTC));
+    package.setBuildDateTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC));
     package.Active = false;
-    package.Status = 2;
+    package.setStatus(2);
 }
 
 QByteArray storedRow(const ZModflowPackage& package, const QString& row)
@@ -157,7 +157,7 @@ QByteArray storedRow(const ZModflowPackage& package, const QString& row)
 QByteArray storedSettings(ZModflowPackage& package)
 {
     fixFrame(package);
-    return package.SetBasicSettingsXML() ? storedRow(package, package.key + QStringLiteral("_BasicSettingsXML"))
+    return package.SetBasicSettingsXML() ? storedRow(package, package.key() + QStringLiteral("_BasicSettingsXML"))
                                          : QByteArray();
 }
 
@@ -174,7 +174,7 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     place(barrier, 1, 2, 1, "barrier-1");
     barrier.Hydchr = 0.01;
     barrier.direction = ZModflowHFBCell::Right;
-    const QByteArray barriers = testsupport::earlierBarrierDocument({barrier}, hfb->CellDataVersion);
+    const QByteArray barriers = testsupport::earlierBarrierDocument({barrier}, hfb->cellDataVersion());
 
     auto* mnw = new ZModflowMNW1Package(model->packageParts());
     mnw->kspref = 2;
@@ -184,7 +184,7 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     ASSERT_TRUE(mnw->SaveSettingsAndWells());
     QByteArray wells;
     ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(model->m_id, QStringLiteral("ModelData"),
-                                                    mnw->key + QStringLiteral("_SettingsXML"), wells));
+                                                    mnw->key() + QStringLiteral("_SettingsXML"), wells));
 
     auto* oc = new ZModflowOCPackage(model->packageParts());
     setEveryOCSetting(*oc);
@@ -219,7 +219,7 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     lak->m_Surfdep = 0.25;
     lak->m_Lakes = {{0, sampleLake()}, {1, sampleLake()}};
     ASSERT_TRUE(lak->SavePackageSettings());
-    const QByteArray lakeSettings = storedRow(*lak, lak->key + QStringLiteral("_SettingsXML"));
+    const QByteArray lakeSettings = storedRow(*lak, lak->key() + QStringLiteral("_SettingsXML"));
     ZLAKSubLake sublake(2, 10.5);
     sublake.m_DataVersion = 1.5;
     const QByteArray lakePeriod =
@@ -286,12 +286,12 @@ TEST_F(StoredDocumentBytes, OutputControlSettingsReadBackAsStored)
     EXPECT_EQ(loaded->OutputFrequencyPeriod, 3);
     EXPECT_EQ(loaded->OutputFrequencyTimeStep, 4);
     EXPECT_FALSE(loaded->Active);
-    EXPECT_EQ(loaded->Status, 2);
-    EXPECT_EQ(loaded->BuildDateTime, QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    EXPECT_EQ(loaded->status(), 2);
+    EXPECT_EQ(loaded->buildDateTime(), QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC));
 
     loaded->m_id = QStringLiteral("package-1");
     ASSERT_TRUE(loaded->SetBasicSettingsXML());
-    EXPECT_EQ(storedRow(*loaded, loaded->key + QStringLiteral("_BasicSettingsXML")), stored);
+    EXPECT_EQ(storedRow(*loaded, loaded->key() + QStringLiteral("_BasicSettingsXML")), stored);
 }
 
 // The grid's size and wetting rows read back: the counts the model hears of and the wetting

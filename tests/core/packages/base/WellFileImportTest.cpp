@@ -135,14 +135,14 @@ TEST_F(WellFileImport, RemovalByRateTakesBothBoundsInEveryPeriod)
     wel->RemoveWellsWithRates(0, 0);
     EXPECT_EQ(period(0).size(), 4) << "equal bounds remove nothing";
 
-    wel->modified = false;
+    wel->setModified(false);
     wel->RemoveWellsWithRates(-100, 0);
     ASSERT_EQ(period(0).size(), 2);
     EXPECT_EQ(period(0).at(0).Q, -100.5);
     EXPECT_EQ(period(0).at(1).Q, 50);
     ASSERT_EQ(period(2).size(), 1);
     EXPECT_EQ(period(2).at(0).Q, 100);
-    EXPECT_TRUE(wel->modified);
+    EXPECT_TRUE(wel->isModified());
 
     wel->RemoveWellsWithRates(100, -100);
     EXPECT_EQ(period(0).size(), 1);

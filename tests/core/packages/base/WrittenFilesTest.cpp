@@ -87,7 +87,7 @@ protected:
                     transport.*flag = 1;
             }
             for (ZModflowPackage* package : model->packageSet().packages)
-                package->rebuildInputFile = true;
+                package->setRebuildWanted(true);
             if (!model->BuildInputFiles())
                 return QStringLiteral("the build of %1 failed").arg(variant);
             const QStringList twice = unitsListedTwice(QDir(model->GetModelFolder(false)).filePath("modflow.nam"));

@@ -50,8 +50,8 @@ public:
     explicit RatePackage(const PackageParts& parts) : ZModflowFlowPackage(parts, nullptr)
     {
         m_Type = XEnum::MDT_WEL;
-        key = modelDataTypeName(m_Type);
-        m_qsObjectType = key;
+        setKey(modelDataTypeName(m_Type));
+        m_qsObjectType = key();
         m_qsDisplayName = QStringLiteral("Well (WEL)");
         packageSet().registerPackage(PackageKind::WEL, this);
     }
@@ -157,11 +157,11 @@ TEST_F(FlowPackage, LongListsAreStoredInChunksAndReadBackEqual)
     EXPECT_EQ(cellsIn(chunks[2]), 100000);
     EXPECT_TRUE(package->HasPeriodData(2));
 
-    package->CellDataVersion = 1.0;
+    package->setCellDataVersion(1.0);
     bool found = false;
     EXPECT_EQ(package->ReadCellsHeader(2, found), 500000);
     EXPECT_TRUE(found);
-    EXPECT_DOUBLE_EQ(package->CellDataVersion, 2.1);
+    EXPECT_DOUBLE_EQ(package->cellDataVersion(), 2.1);
 
     QList<RateCell> read;
     ASSERT_TRUE(package->readCells(2, read));
@@ -193,7 +193,7 @@ TEST_F(FlowPackage, ChunkRowsAreMatchedLiterally)
 // they were stored in; a list with a chunk missing does not read.
 TEST_F(FlowPackage, ChunksReadInTheOrderOfTheirNumbers)
 {
-    package->CellDataVersion = ZModflowFlowPackage::kCurrentCellDataVersion;
+    package->setCellDataVersion(ZModflowFlowPackage::kCurrentCellDataVersion);
     ASSERT_TRUE(package->writeCellsHeader(0, 24));
     for (int n = 11; n >= 0; --n) {
         QByteArray bytes;
@@ -249,11 +249,11 @@ TEST_F(FlowPackage, OlderLayoutsStillRead)
     };
     ASSERT_TRUE(package->readCells(1, read, fromXml));
     EXPECT_TRUE(read == QList<RateCell>({{3, -1}, {4, -1}}));
-    EXPECT_DOUBLE_EQ(package->CellDataVersion, 1.0);
+    EXPECT_DOUBLE_EQ(package->cellDataVersion(), 1.0);
 
     // A header without a version is a version 1.0 header.
     writeHeader(3, 1.0, 0, {});
-    package->CellDataVersion = 2.1;
+    package->setCellDataVersion(2.1);
     bool found = false;
     EXPECT_EQ(package->ReadCellsHeader(3, found), 0);
     EXPECT_TRUE(found);
@@ -271,11 +271,11 @@ TEST_F(FlowPackage, APeriodWithoutHeaderHasNoCells)
 
 TEST_F(FlowPackage, FeatureListsReplaceTheWholeLayer)
 {
-    package->currentValues = {1, 1, 1, 1, 1, 1};
-    package->modified = false;
+    package->setCurrentValues({1, 1, 1, 1, 1, 1});
+    package->setModified(false);
     package->ApplyFeatureList({record(1, "A", {4, 5}), record(2, "A", {-999999999, 6}), record(9, "A", {3})}, 0);
-    EXPECT_EQ(package->currentValues, QList<double>({-999999999, 4, -999999999, -999999999, -999999999, -999999999}));
-    EXPECT_FALSE(package->modified) << "nothing stored";
+    EXPECT_EQ(package->currentValues(), QList<double>({-999999999, 4, -999999999, -999999999, -999999999, -999999999}));
+    EXPECT_FALSE(package->isModified()) << "nothing stored";
 }
 
 TEST_F(FlowPackage, FinishEditNamesItsQuestionAndSavesOrDiscards)
@@ -294,9 +294,10 @@ TEST_F(FlowPackage, FinishEditNamesItsQuestionAndSavesOrDiscards)
     // A package whose input depends on the wells.
     RatePackage* dependent = new RatePackage(model.packageParts());
     model.packageSet().forgetPackage(dependent);
-    dependent->key = dependent->m_qsObjectType = QStringLiteral("MDT_OTHER");
-    dependent->dependsOnDataTypes = {XEnum::MDT_WEL};
-    dependent->modified = false;
+    dependent->m_qsObjectType = QStringLiteral("MDT_OTHER");
+    dependent->setKey(dependent->m_qsObjectType);
+    dependent->setDependsOnDataTypes({XEnum::MDT_WEL});
+    dependent->setModified(false);
     model.packageSet().packages << dependent;
     model.packageSet().registerPackage(PackageKind::WEL, package);
     const QList<RateCell> edited = rateCells(5);
@@ -306,22 +307,22 @@ TEST_F(FlowPackage, FinishEditNamesItsQuestionAndSavesOrDiscards)
     };
     for (const Case& c : cases) {
         const bool kept = c.end == ZObjectData::EditEnd::Keep;
-        package->Status = ZModflowPackage::FileMissing;
+        package->setStatus(ZModflowPackage::FileMissing);
         ASSERT_TRUE(package->StartEdit());
-        EXPECT_FALSE(package->modified) << "a stored package starts unchanged";
+        EXPECT_FALSE(package->isModified()) << "a stored package starts unchanged";
         EXPECT_TRUE(package->cells == rateCells(2)) << "loaded for the current period";
         package->cells = edited;
         package->SaveData(0, 0, -1);  // the edit stores as it goes
-        package->modified = true;
+        package->setModified(true);
         EXPECT_EQ(package->finishEditQuestion(), "Save the changes to Well (WEL) of the model 'Valley'?");
         EXPECT_TRUE(package->FinishEdit(c.end));
         EXPECT_TRUE(recorder.questions.isEmpty()) << "the interface asks";
         QList<RateCell> stored;
         ASSERT_TRUE(package->readCells(0, stored));
         EXPECT_TRUE(stored == c.storedAfter) << kept;
-        EXPECT_EQ(package->Status, c.status);
-        EXPECT_EQ(dependent->modified, kept) << "dependent packages are marked";
-        dependent->modified = false;
+        EXPECT_EQ(package->status(), c.status);
+        EXPECT_EQ(dependent->isModified(), kept) << "dependent packages are marked";
+        dependent->setModified(false);
         EXPECT_FALSE(ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML"));
         if (!kept) {
             EXPECT_TRUE(package->cells == rateCells(2)) << "the rows are loaded back";
@@ -339,14 +340,14 @@ TEST_F(FlowPackage, UnchangedOrUnaskedEditsAskNothing)
     EXPECT_TRUE(package->finishEditQuestion().isEmpty());
     EXPECT_TRUE(package->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_FALSE(ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML"));
-    EXPECT_NE(package->Status, ZModflowPackage::DataChanged);
+    EXPECT_NE(package->status(), ZModflowPackage::DataChanged);
 
     ASSERT_TRUE(package->StartEdit());
     package->cells = rateCells(3);
-    package->modified = true;
+    package->setModified(true);
     EXPECT_TRUE(package->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_TRUE(recorder.questions.isEmpty());
-    EXPECT_EQ(package->Status, ZModflowPackage::DataChanged);
+    EXPECT_EQ(package->status(), ZModflowPackage::DataChanged);
     QList<RateCell> stored;
     ASSERT_TRUE(package->readCells(0, stored));
     EXPECT_TRUE(stored == rateCells(3)) << "saved without asking";
@@ -358,12 +359,12 @@ TEST_F(FlowPackage, ANeverStoredPackageStartsChangedWithoutBackup)
     ASSERT_TRUE(package->writeCells(0, rateCells(2), false));
     package->polygons = {rectangle(0, 0, 10, 10, 1, 1.0)};
     ASSERT_TRUE(package->StartEdit());
-    EXPECT_TRUE(package->modified);
+    EXPECT_TRUE(package->isModified());
     EXPECT_TRUE(package->polygons.isEmpty()) << "initialised";
     EXPECT_FALSE(ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML"));
 
     ASSERT_TRUE(package->SetBasicSettingsXML());
-    package->modified = false;
+    package->setModified(false);
     ASSERT_TRUE(package->StartEdit());
     EXPECT_TRUE(ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML")) << "now backed up";
 }
@@ -373,7 +374,7 @@ TEST_F(FlowPackage, ANeverStoredPackageStartsChangedWithoutBackup)
 TEST_F(FlowPackage, AnEmptyNewPackageStartsUnchanged)
 {
     ASSERT_TRUE(package->StartEdit());
-    EXPECT_FALSE(package->modified);
+    EXPECT_FALSE(package->isModified());
     EXPECT_TRUE(package->finishEditQuestion().isEmpty());
     EXPECT_TRUE(package->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_FALSE(ModelDataStore::modelDataExists("m1", "ModelData", "MDT_WEL_BasicSettingsXML"));
@@ -399,11 +400,11 @@ TEST_F(FlowPackage, ADummyStandsOutsideThePackageList)
     const int before = model.packageSet().packages.size();
     {
         ZModflowDummyPackage dummy(model.packageParts(), XEnum::MDT_RIV);
-        EXPECT_EQ(dummy.key, modelDataTypeName(XEnum::MDT_RIV));
+        EXPECT_EQ(dummy.key(), modelDataTypeName(XEnum::MDT_RIV));
         EXPECT_EQ(dummy.getType(), int(XEnum::MDT_RIV));
         EXPECT_EQ(model.packageSet().packages.size(), before);
         EXPECT_EQ(model.packageSet().typedPackage(PackageKind::RIV), nullptr);
-        EXPECT_TRUE(dummy.periodDependent);
+        EXPECT_TRUE(dummy.isPeriodDependent());
         EXPECT_FALSE(dummy.LoadData(0, 0, 0, true, true));
         QString log;
         QTextStream stream(&log);

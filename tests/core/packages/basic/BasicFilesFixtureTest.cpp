@@ -145,7 +145,7 @@ TEST_F(BasicFilesFixtureTest, EveryModelImportsWritesAndReimportsItsBasicFiles)
                 continue;
             ZModflowPackage* package = first->packageCreatedOnUse(w.kind);
             ASSERT_TRUE(package) << w.type;
-            package->rebuildInputFile = true;
+            package->setRebuildWanted(true);
             ASSERT_EQ(package->WriteInputFile(nullptr, built), 1) << w.type;
             QFile::remove(entry->fileName);
             ASSERT_TRUE(QFile::copy(built + package->m_qsOutputFileName, entry->fileName)) << w.type;

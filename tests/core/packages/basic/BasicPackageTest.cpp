@@ -25,7 +25,7 @@ protected:
 
     QStringList writeFile()
     {
-        bas->rebuildInputFile = true;
+        bas->setRebuildWanted(true);
         EXPECT_EQ(bas->WriteInputFile(nullptr, project.folder.path() + "/"), 1);
         QStringList lines;
         EXPECT_TRUE(readCrLfLines(project.folder.filePath("modflow.bas6"), lines));
@@ -78,7 +78,7 @@ TEST_F(BasicPackageTest, ExampleOfOneLayerWithUniformStartingHeads)
         "CONSTANT   10  # -- 4. Starting Head of Layer 1 ",
     };
     EXPECT_EQ(writeFile(), expected);
-    EXPECT_EQ(bas->Status, ZModflowPackage::FileBuilt);
+    EXPECT_EQ(bas->status(), ZModflowPackage::FileBuilt);
 
     project.model->runSettings().HNOFLOW = 1e30;
     project.model->m_qsDescription.clear();

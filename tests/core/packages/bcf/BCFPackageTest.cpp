@@ -23,7 +23,7 @@ protected:
     {
         QString discarded;
         QTextStream out(log ? log : &discarded);
-        bcf.rebuildInputFile = true;
+        bcf.setRebuildWanted(true);
         EXPECT_EQ(bcf.WriteInputFile(&out, project->outputFolder()), 1);
         return project->read("modflow.bcf6").split("\r\n");
     }
@@ -128,9 +128,9 @@ TEST_F(BCFPackageTest, ZeroThicknessFailsTheCheckAndTheBuild)
 
     QString log;
     QTextStream out(&log);
-    bcf->rebuildInputFile = true;
+    bcf->setRebuildWanted(true);
     EXPECT_EQ(bcf->WriteInputFile(&out, project->outputFolder()), 2);
-    EXPECT_EQ(bcf->Status, ZModflowPackage::BuildFailed);
+    EXPECT_EQ(bcf->status(), ZModflowPackage::BuildFailed);
     EXPECT_TRUE(log.contains("...Runtime error: ")) << log.toStdString();
     EXPECT_FALSE(project->read("modflow.bcf6").contains("inf", Qt::CaseInsensitive));
 
@@ -250,7 +250,7 @@ TEST_F(BCFPackageTest, PestParametersPerLayerAndTemplate)
     EXPECT_EQ(file.at(0), "ptf !");
     EXPECT_TRUE(file.join("|").contains(" # -- 8. Sf2(NCOL,NROW)] = Sy of Layer 2")) << file.join("|").toStdString();
     EXPECT_TRUE(file.join("\n").contains("! SY_2       ! ! SY_2       ! 0.1 "));
-    EXPECT_EQ(bcf->templateStatus, 1);
+    EXPECT_EQ(bcf->templateStatus(), 1);
 }
 
 }  // namespace

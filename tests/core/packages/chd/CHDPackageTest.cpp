@@ -56,8 +56,8 @@ protected:
 TEST_F(CHDPackage, RecordsStoreDrawRefineAndHighlight)
 {
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::CHD), chd);
-    EXPECT_EQ(chd->key, QStringLiteral("MDT_CHD"));
-    EXPECT_EQ(chd->color0, QColor(192, 253, 112));
+    EXPECT_EQ(chd->key(), QStringLiteral("MDT_CHD"));
+    EXPECT_EQ(chd->color0(), QColor(192, 253, 112));
 
     ZModflowCHDCell full = chdCell(1, 2, 2, 12.5, 11.25, -1.0);
     full.name = QStringLiteral("c1");
@@ -82,13 +82,13 @@ TEST_F(CHDPackage, RecordsStoreDrawRefineAndHighlight)
     // Flags of 0 and below are kept but not drawn; value index 3 reads 0.0.
     ASSERT_TRUE(chd->LoadData(0, 0, -1, true, false));
     chd->RefreshDisplayCells(0);
-    ASSERT_EQ(chd->displayCells.size(), 1);
-    EXPECT_EQ(chd->displayCells.at(0).Row, 1);
+    ASSERT_EQ(chd->displayCells().size(), 1);
+    EXPECT_EQ(chd->displayCells().at(0).Row, 1);
     EXPECT_EQ(chd->GetCellValue(back.cellindex3D, 1), 11.25);
     EXPECT_EQ(chd->GetCellValue(back.cellindex3D, 3), 0.0);
 
     // FloodFillParameter 3 compares parameter numbers.
-    chd->FloodFillParameter = 3;
+    chd->setFloodFillParameter(3);
     EXPECT_EQ(chd->LayerHighlightValues(1).at(2 + 2 * 5), 7.0);
 
     // Column 2 of five becomes three: 7 columns, the start head copied into columns 2 to 4.

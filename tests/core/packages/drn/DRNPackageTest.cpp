@@ -60,10 +60,10 @@ TEST_F(DRNPackage, IdentityVariablesAndNameFileLine)
 {
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::DRN), drn);
     EXPECT_EQ(drn->m_Type, XEnum::MDT_DRN);
-    EXPECT_EQ(drn->key, QStringLiteral("MDT_DRN"));
+    EXPECT_EQ(drn->key(), QStringLiteral("MDT_DRN"));
     EXPECT_EQ(drn->m_qsDisplayName, QStringLiteral("Drain (DRN)"));
-    EXPECT_EQ(drn->color2.rgba(), 0xffffff80u);
-    EXPECT_EQ(drn->shapeValueCount, 4);
+    EXPECT_EQ(drn->color2().rgba(), 0xffffff80u);
+    EXPECT_EQ(drn->shapeValueCount(), 4);
     drn->m_qsOutputFileName.clear();
     EXPECT_EQ(drn->GetNameFileEntry(), QStringLiteral("DRN              106 modflow.drn\r\n"));
     const auto variables = drn->getVariables();
@@ -106,7 +106,7 @@ TEST_F(DRNPackage, InputFileLinesWithAndWithoutTheBottomColumn)
 
     logText.clear();
     const QString missing = folder() + QStringLiteral("missing/");
-    drn->rebuildInputFile = true;
+    drn->setRebuildWanted(true);
     EXPECT_EQ(drn->WriteInputFile(&log, missing), 5);
     EXPECT_EQ(logText, QStringLiteral("Build input file modflow.drn for Modflow Drain Package.\r\n"
                                       "...Could not open the following file for writing.\r\n...%1modflow.drn\r\n")
@@ -270,10 +270,10 @@ TEST_F(DRNPackage, CellEditsMarkThePackageAndTheProjectChanged)
     drn->m_CurrentCellInstances = {drain(2, 0, 0, 9, 0)};
     EXPECT_TRUE(drn->SetCurrentCellValue());
     EXPECT_TRUE(session.isChanged());
-    EXPECT_TRUE(drn->modified);
+    EXPECT_TRUE(drn->isModified());
     ASSERT_EQ(drn->CellInstances(0, 5, 5).size(), 1);
     EXPECT_EQ(drn->CellInstances(0, 5, 5).at(0).cellindex3D, 55);
-    EXPECT_EQ(drn->displayCells.size(), 1) << "the edited drain has no conductance";
+    EXPECT_EQ(drn->displayCells().size(), 1) << "the edited drain has no conductance";
     model.sessionLink().setSession(nullptr);
 }
 

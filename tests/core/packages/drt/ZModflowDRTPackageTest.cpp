@@ -101,11 +101,11 @@ protected:
 TEST_F(DRTPackage, IdentityNameFileLineAndStoredOption)
 {
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::DRT), drt);
-    EXPECT_EQ(drt->key, QStringLiteral("MDT_DRT"));
+    EXPECT_EQ(drt->key(), QStringLiteral("MDT_DRT"));
     EXPECT_EQ(drt->m_qsDisplayName, QStringLiteral("Drain Return (DRT1)"));
     EXPECT_EQ(drt->m_qsDescription, QStringLiteral("Modflow Drain Return Package"));
-    EXPECT_EQ(drt->color0.rgba(), 0xffffff5au);
-    EXPECT_EQ(drt->templateFilename, QStringLiteral("pest.drt"));
+    EXPECT_EQ(drt->color0().rgba(), 0xffffff5au);
+    EXPECT_EQ(drt->templateFilename(), QStringLiteral("pest.drt"));
     EXPECT_TRUE(drt->m_ReturnFlow);
     drt->m_qsOutputFileName.clear();
     EXPECT_EQ(drt->GetNameFileEntry(), QStringLiteral("DRT              107 modflow.drt\r\n"));
@@ -179,7 +179,7 @@ TEST_F(DRTPackage, TheBuildStoresTheEditedPeriodFirst)
     ASSERT_TRUE(drt->SaveCells(0, {drain(0, 1, 2, 10.5, 100)}, true));
     ASSERT_TRUE(drt->LoadData(0, 0, -1, true, false));
     drt->m_Cells.append(drain(0, 3, 3, 1, 2));
-    drt->modified = true;
+    drt->setModified(true);
     ASSERT_EQ(write(), 1);
     EXPECT_EQ(fileLines("modflow.drt").at(2), QStringLiteral("2  0 -- 4. ITMP NP. Stress Period 1"));
     EXPECT_EQ(stored(0).size(), 2);
@@ -210,18 +210,18 @@ TEST_F(DRTPackage, TemplateMarksConductancesOfDefinedParameters)
     logText.clear();
     const QString missing = folder() + QStringLiteral("missing/");
     EXPECT_EQ(drt->WritePestTemplateFile(&log, missing), ZModflowPackage::FileNotWritable);
-    EXPECT_EQ(drt->templateStatus, ZModflowPackage::FileNotWritable);
+    EXPECT_EQ(drt->templateStatus(), ZModflowPackage::FileNotWritable);
     EXPECT_EQ(logText, QStringLiteral("Build template file pest.drt for Modflow Drain Return Package.\r\n"
                                       "Modflow Drain Return Package\r\n"
                                       "...Could not open the following file for writing.\r\n   %1pest.drt\r\n")
                            .arg(missing));
 
     // Esc stops the template with its own status; the input file's stays as it was.
-    drt->Status = ZModflowPackage::FileBuilt;
+    drt->setStatus(ZModflowPackage::FileBuilt);
     model.runSettings().stopRequested = true;
     EXPECT_EQ(drt->WritePestTemplateFile(&log, folder()), ZModflowPackage::BuildCancelled);
-    EXPECT_EQ(drt->templateStatus, ZModflowPackage::BuildCancelled);
-    EXPECT_EQ(drt->Status, ZModflowPackage::FileBuilt);
+    EXPECT_EQ(drt->templateStatus(), ZModflowPackage::BuildCancelled);
+    EXPECT_EQ(drt->status(), ZModflowPackage::FileBuilt);
     model.runSettings().stopRequested = false;
 }
 
@@ -271,7 +271,7 @@ TEST_F(DRTPackage, StoredFormsAndTransportSources)
     EXPECT_EQ(old.at(0).cellindex3D, 20);
     EXPECT_EQ(old.at(0).conc.size(), ModflowCell::MaximumSpecies);
     ASSERT_TRUE(drt->SaveCells(0, old, true));
-    EXPECT_EQ(drt->CellDataVersion, 2.1);
+    EXPECT_EQ(drt->cellDataVersion(), 2.1);
     EXPECT_EQ(stored(0).at(0).Cond, 8.0);
 
     // The property rows of a cell's drains: the recipient, or that the drain returns nothing.
@@ -290,7 +290,7 @@ TEST_F(DRTPackage, StoredFormsAndTransportSources)
     EXPECT_EQ(names, QList<int>({-1, 0})) << "the interface names a drain that returns nothing";
 
     // ITYPE 28 with the drains' concentrations, only while active and included.
-    drt->includeConcInTransportModel = true;
+    drt->setIncludeConcInTransportModel(true);
     drt->Active = true;
     const QList<ss> sources = drt->GetSinkSourceCells(nullptr, 1);
     ASSERT_EQ(sources.size(), 1);
@@ -299,7 +299,7 @@ TEST_F(DRTPackage, StoredFormsAndTransportSources)
     drt->Active = false;
     EXPECT_TRUE(drt->GetSinkSourceCells(nullptr, 0).isEmpty());
     drt->Active = true;
-    drt->includeConcInTransportModel = false;
+    drt->setIncludeConcInTransportModel(false);
     EXPECT_TRUE(drt->GetSinkSourceCells(nullptr, 0).isEmpty());
 }
 

@@ -37,7 +37,7 @@ protected:
     }
     QStringList writeInputFile()
     {
-        ets->rebuildInputFile = true;
+        ets->setRebuildWanted(true);
         EXPECT_EQ(ets->WriteInputFile(nullptr, folder.path() + "/"), 1);
         return QString::fromLatin1(testsupport::readWholeFile(folder.filePath("modflow.ets"))).split("\r\n");
     }

@@ -63,7 +63,7 @@ protected:
     }
     int writeInputFile()
     {
-        evt->rebuildInputFile = true;
+        evt->setRebuildWanted(true);
         return evt->WriteInputFile(nullptr, folder.path() + "/");
     }
 
@@ -161,7 +161,7 @@ TEST_F(EVTPackageTest, InputFileFollowsTheOptionAndThePeriodsWithData)
 
     EXPECT_EQ(evt->GetNameFileEntry(), "EVT" + QString(14, ' ') + "108 modflow.evt\r\n");
     QFile::remove(folder.filePath("modflow.evt"));
-    evt->rebuildInputFile = false;
+    evt->setRebuildWanted(false);
     EXPECT_EQ(evt->WriteInputFile(nullptr, folder.path() + "/"), -1);
     EXPECT_FALSE(QFile::exists(folder.filePath("modflow.evt")));
 }

@@ -92,7 +92,7 @@ TEST_F(FHBEditingTest, HighlightsAverageTheGridCellsCellsAndFlowsDrawBelowZero)
     QList<double> expected = {0, 0, 0, 0, 0, 0};
     expected[5] = 1.5;
     EXPECT_EQ(fhb->LayerHighlightValues(0), expected) << "boundary types 1 and 2";
-    fhb->FloodFillParameter = 1;
+    fhb->setFloodFillParameter(1);
     expected[5] = 2.5;
     EXPECT_EQ(fhb->LayerHighlightValues(0), expected) << "faces 1 and 4";
 
@@ -101,9 +101,9 @@ TEST_F(FHBEditingTest, HighlightsAverageTheGridCellsCellsAndFlowsDrawBelowZero)
     EXPECT_EQ(section, (QList<double>{0, 0, 2.5, 0, 0, 0, 0, 0, 0})) << "three layers of three columns";
 
     fhb->RefreshDisplayCells(0);
-    ASSERT_EQ(fhb->displayCells.size(), 3);
-    EXPECT_EQ(fhb->displayCells.at(0).values[0], 2.0) << "specified head: the third colour";
-    EXPECT_EQ(fhb->displayCells.at(1).values[0], -1.0) << "specified flow: the first colour";
+    ASSERT_EQ(fhb->displayCells().size(), 3);
+    EXPECT_EQ(fhb->displayCells().at(0).values[0], 2.0) << "specified head: the third colour";
+    EXPECT_EQ(fhb->displayCells().at(1).values[0], -1.0) << "specified flow: the first colour";
 }
 
 TEST_F(FHBEditingTest, TheEditorKeepsOnlyHeadsAndFlowsAtTheEditedGridCell)
@@ -330,11 +330,11 @@ TEST_F(FHBEditingTest, ShapeEditorsPadTheShapesValuesAlsoOnCancel)
     fhb->BDTIM = {0, 1, 2};
     fhb->polygons = {rectangle(0, 0, 30, 20, 0, kNoValue)};
     fhb->polygons[0].values.clear();
-    fhb->pickedVertex = 0;
+    fhb->setPickedVertex(0);
     testsupport::editShape(*fhb, true, [](Fhb&, Fhb::EditRequest&) { return false; });
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{1.0, 0.0, kNoValue, kNoValue}));
 
-    fhb->modified = false;
+    fhb->setModified(false);
     testsupport::editShape(*fhb, true, [](Fhb&, Fhb::EditRequest& request) {
         request.values = {2, 7};
         request.timeSeries = {4};
@@ -342,7 +342,7 @@ TEST_F(FHBEditingTest, ShapeEditorsPadTheShapesValuesAlsoOnCancel)
     });
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{2, 7}));
     EXPECT_EQ(fhb->polygons.at(0).var, QList<double>{4});
-    EXPECT_TRUE(fhb->modified);
+    EXPECT_TRUE(fhb->isModified());
 }
 
 TEST_F(FHBEditingTest, TheMenusReplaceOfAllPolylinesPadsEveryVertexSeriesToTheTimes)

@@ -65,7 +65,7 @@ protected:
     }
     QStringList written(QString* log = nullptr)
     {
-        fhb->rebuildInputFile = true;
+        fhb->setRebuildWanted(true);
         QString text;
         QTextStream out(&text);
         EXPECT_EQ(fhb->WriteInputFile(&out, folder.path() + "/"), 1);
@@ -179,7 +179,7 @@ TEST_F(FHBPackageTest, AListOfTheFirstLayoutLoadsAndIsSavedInTheCurrentOne)
     EXPECT_EQ(cellRowNames(), QStringList({"MDT_FHB_CELLSBIN_0", "MDT_FHB_CELLSXML"}));
     bool found = false;
     EXPECT_EQ(reopened().ReadCellsHeader(-1, found), 1);
-    EXPECT_DOUBLE_EQ(fhb->CellDataVersion, 2.1);
+    EXPECT_DOUBLE_EQ(fhb->cellDataVersion(), 2.1);
     EXPECT_EQ(fhb->GetCells(-1, found).value(0).FHBCellID, "key1");
 }
 
@@ -266,8 +266,9 @@ TEST_F(FHBPackageTest, InputFileWritesActiveFlowsAndOneMeanHeadLinePerGridCell)
                     fhbCell(0, 1, 1, kHead, {3, 3, 3}),
                     fhbCell(0, 0, 1, kHead, {12}, ZModflowFHBCell::kLateralFaces),
                     fhbCell(4, 0, 0, kFlow, {1, 1, 1})};  // outside the grid
-    fhb->modified = fhb->dataLoaded = true;
-    fhb->loadedPeriod = -1;
+    fhb->setModified(true);
+    fhb->setDataLoaded(true);
+    fhb->setLoadedPeriod(-1);
     QString log;
     const QString lines = written(&log).join('\n');
     EXPECT_EQ(lines.toStdString(), QStringList({"3 1 3 1 508 0 0 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2",
@@ -287,7 +288,7 @@ TEST_F(FHBPackageTest, InputFileWritesActiveFlowsAndOneMeanHeadLinePerGridCell)
     EXPECT_EQ(reopened().GetCells(-1, found).size(), 7) << "the build stored the edited cells first";
     ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, false));
     fhb->ClearCurrentData();
-    fhb->modified = true;
+    fhb->setModified(true);
     EXPECT_EQ(written().size(), 9) << "a cleared list is not stored over the project's";
 
     // What we wrote reads back to the written values: the mean heads on their grid cells.
@@ -299,11 +300,11 @@ TEST_F(FHBPackageTest, InputFileWritesActiveFlowsAndOneMeanHeadLinePerGridCell)
 
     fhb->BDTIM.clear();
     fhb->m_cells.clear();
-    fhb->modified = true;
+    fhb->setModified(true);
     dis->periods[1].isSteady = true;
     EXPECT_EQ(written().mid(0, 3), (QStringList{"0 0 0 0 508 0 0 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2",
                                                 "110 1.0 0 -- 4a. IFHBUN CNSTM IFHBPT", " -- 4b. BDTIM(NBDTIM)"}));
-    fhb->rebuildInputFile = false;
+    fhb->setRebuildWanted(false);
     EXPECT_EQ(fhb->WriteInputFile(nullptr, folder.path() + "/"), -1);
 }
 
@@ -316,8 +317,9 @@ TEST_F(FHBPackageTest, TimesWithoutAValueAreNeverWrittenAsTheMarker)
     fhb->BDTIM = {0, 10, 20};
     fhb->m_cells = {fhbCell(0, 0, 0, kFlow, {none, 6000, none}), fhbCell(0, 0, 1, kHead, {10, none, none}),
                     fhbCell(0, 0, 1, kHead, {12, 14, none})};
-    fhb->modified = fhb->dataLoaded = true;
-    fhb->loadedPeriod = -1;
+    fhb->setModified(true);
+    fhb->setDataLoaded(true);
+    fhb->setLoadedPeriod(-1);
     QString log;
     const QStringList lines = written(&log);
     ASSERT_EQ(lines.size(), 7);

@@ -249,7 +249,7 @@ TEST_F(FlowPackageFixturesTest, ImportWriteReimportAndRunTheEngine)
             ASSERT_TRUE(writeWholeFile(basFile, bas.toUtf8()));
         }
         flow->m_qsOutputFileName = flowFile;
-        flow->rebuildInputFile = true;
+        flow->setRebuildWanted(true);
         QString buildLog;
         QTextStream buildOut(&buildLog);
         ASSERT_EQ(flow->WriteInputFile(&buildOut, substituted + "/"), 1) << buildLog.toStdString();

@@ -70,7 +70,7 @@ protected:
 
     QStringList writeFile()
     {
-        gage->rebuildInputFile = true;
+        gage->setRebuildWanted(true);
         EXPECT_EQ(gage->WriteInputFile(nullptr, project.folder.path() + "/"), 1);
         QStringList lines;
         EXPECT_TRUE(readCrLfLines(project.folder.filePath("modflow.gage"), lines));
@@ -142,10 +142,11 @@ TEST_F(GagePackageTest, ALakesOwnRecordsKeepTheirUnitsAndOutputTypes)
 
 TEST_F(GagePackageTest, NeighboursBuildFlagsCountAsTheGagesOwn)
 {
-    gage->rebuildInputFile = false;
-    lakes->rebuildInputFile = streams->rebuildInputFile = false;
+    gage->setRebuildWanted(false);
+    lakes->setRebuildWanted(false);
+    streams->setRebuildWanted(false);
     EXPECT_EQ(gage->WriteInputFile(nullptr, project.folder.path() + "/"), -1);
-    streams->rebuildInputFile = true;
+    streams->setRebuildWanted(true);
     EXPECT_EQ(gage->WriteInputFile(nullptr, project.folder.path() + "/"), 1);
     gage->m_qsOutputFileName.clear();
     EXPECT_EQ(gage->GetNameFileEntry(), "GAGE" + QString(13, ' ') + "129 modflow.gage\r\n");

@@ -59,10 +59,10 @@ protected:
 TEST_F(GHBPackage, IdentityVariablesAndNameFileLine)
 {
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::GHB), ghb);
-    EXPECT_EQ(ghb->key, QStringLiteral("MDT_GHB"));
-    EXPECT_EQ(ghb->color0, QColor(64, 64, 0));
+    EXPECT_EQ(ghb->key(), QStringLiteral("MDT_GHB"));
+    EXPECT_EQ(ghb->color0(), QColor(64, 64, 0));
     EXPECT_EQ(ghb->m_fOpacity, 90);
-    EXPECT_EQ(ghb->shapeValueCount, 6);
+    EXPECT_EQ(ghb->shapeValueCount(), 6);
     const auto variables = ghb->getVariables();
     ASSERT_EQ(variables.size(), 5);
     EXPECT_EQ(variables.at(1).second, QStringLiteral("head"));
@@ -90,7 +90,7 @@ TEST_F(GHBPackage, InputFileSkipsInactiveCellsAndReusesPeriods)
     model.GetMt3dData()->GHBELEV = 0;
     model.GetMt3dData()->GHBDENS = 0;
 
-    ghb->rebuildInputFile = true;
+    ghb->setRebuildWanted(true);
     ASSERT_EQ(ghb->WriteInputFile(&log, folder()), 1) << logText.toStdString();
     const QStringList lines = fileLines("modflow.ghb");
     ASSERT_EQ(lines.size(), 2 + 1 + 2 + 2);
@@ -104,9 +104,9 @@ TEST_F(GHBPackage, InputFileSkipsInactiveCellsAndReusesPeriods)
 
     // Data only in period 2: period 1 writes 0; printing on drops NOPRINT.
     ghb->clearData();
-    ghb->PeriodDataStatus.clear();
+    ghb->setPeriodDataStatus({});
     ASSERT_TRUE(ghb->SaveCells(1, {entry(1, 0, 0, 3, 4)}, true));
-    ghb->rebuildInputFile = true;
+    ghb->setRebuildWanted(true);
     ASSERT_EQ(ghb->WriteInputFile(&log, folder()), 1);
     const QStringList second = fileLines("modflow.ghb");
     EXPECT_EQ(second.at(2), QStringLiteral("0  0 -- 5. ITMP NP. Stress Period 1"));
@@ -364,7 +364,7 @@ TEST_F(GHBPackage, SinkSourcesCarryEveryEntryOfTheEffectivePeriod)
     EXPECT_EQ(list.at(0).ITYPE, 5);
     EXPECT_EQ(list.at(0).cellindex3D, 3 + (2 + 10) * 10);
     EXPECT_EQ(list.at(0).conc.at(0), 7.5);
-    ghb->includeConcInTransportModel = false;
+    ghb->setIncludeConcInTransportModel(false);
     EXPECT_TRUE(ghb->GetSinkSourceCells(nullptr, 0).isEmpty());
 }
 
@@ -447,8 +447,8 @@ TEST_F(GHBPackage, ShapeEditsStoreTheAcceptedValuesAndCellRowsListInstances)
     ZPolygon2D polygon = rectangle(0, 0, 100, 200, 1, ModflowCell::NoValue);
     polygon.m_id = QStringLiteral("p1");
     ghb->polygons.append(polygon);
-    ghb->pickedVertex = 0;
-    ghb->modified = false;
+    ghb->setPickedVertex(0);
+    ghb->setModified(false);
     std::optional<ZModflowGHBPackage::ShapeEditRequest> request = ghb->shapeEditRequest(true);
     ASSERT_TRUE(request);
     EXPECT_FALSE(ghb->shapeEditRequest(false)) << "no polyline is picked";
@@ -462,8 +462,8 @@ TEST_F(GHBPackage, ShapeEditsStoreTheAcceptedValuesAndCellRowsListInstances)
     const ZPolygon2D& edited = ghb->polygons.first();
     EXPECT_EQ(edited.values.mid(0, 5), QList<double>({0.5, 12, 1, 1000, 3}));
     EXPECT_TRUE(edited.AutoLayerNumber);
-    EXPECT_FALSE(ghb->includeConcInTransportModel);
-    EXPECT_TRUE(ghb->modified);
+    EXPECT_FALSE(ghb->includesConcInTransportModel());
+    EXPECT_TRUE(ghb->isModified());
 
     ZModflowGHBCell c = entry(1, 2, 3, 4, 5);
     c.conc[0] = ModflowCell::NoValue;

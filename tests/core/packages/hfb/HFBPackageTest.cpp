@@ -86,14 +86,14 @@ protected:
 TEST_F(HFBPackage, IdentityAndTheStoredRows)
 {
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::HFB), hfb);
-    EXPECT_EQ(hfb->key, QStringLiteral("MDT_HFB"));
+    EXPECT_EQ(hfb->key(), QStringLiteral("MDT_HFB"));
     EXPECT_EQ(hfb->m_qsDisplayName, QStringLiteral("Horizontal Flow Barrier (HFB6)"));
     EXPECT_EQ(hfb->m_qsOutputFileName, QStringLiteral("modflow.hfb6"));
-    EXPECT_EQ(hfb->templateFilename, QStringLiteral("pest.hfb6"));
-    EXPECT_EQ(hfb->color0, QColor(155, 155, 30));
+    EXPECT_EQ(hfb->templateFilename(), QStringLiteral("pest.hfb6"));
+    EXPECT_EQ(hfb->color0(), QColor(155, 155, 30));
     EXPECT_EQ(hfb->LineWidth, 3);
-    EXPECT_FALSE(hfb->periodDependent);
-    EXPECT_TRUE(hfb->printFlagDependent);
+    EXPECT_FALSE(hfb->isPeriodDependent());
+    EXPECT_TRUE(hfb->isPrintFlagDependent());
     hfb->m_qsOutputFileName.clear();
     EXPECT_EQ(hfb->GetNameFileEntry(), QStringLiteral("HFB6             112 modflow.hfb6\r\n"));
 
@@ -143,8 +143,8 @@ TEST_F(HFBPackage, IdentityAndTheStoredRows)
     EXPECT_TRUE(hfb->m_Cells.isEmpty());
     EXPECT_TRUE(hfb->LoadData(-1, -1, -1, true, true));
     EXPECT_EQ(hfb->m_Cells.size(), 2);
-    EXPECT_EQ(hfb->displayCells.size(), 2);
-    EXPECT_EQ(hfb->displayCells.at(1).auxInt, int(Face::Front));
+    EXPECT_EQ(hfb->displayCells().size(), 2);
+    EXPECT_EQ(hfb->displayCells().at(1).auxInt, int(Face::Front));
     EXPECT_EQ(hfb->GetCellValue(146, 0), 2.5);
     EXPECT_EQ(hfb->GetCellValue(146, 1), 3.0);
     EXPECT_EQ(hfb->GetCellValue(0, 0), 0.0);
@@ -165,7 +165,7 @@ TEST_F(HFBPackage, IdentityAndTheStoredRows)
 
     // Removing the package's data leaves nothing stored, loaded or drawn.
     hfb->clearData();
-    EXPECT_TRUE(hfb->displayCells.isEmpty());
+    EXPECT_TRUE(hfb->displayCells().isEmpty());
     EXPECT_FALSE(hfb->cellsLoaded());
     EXPECT_FALSE(hfb->LoadData(-1, -1, -1, false, true));
     EXPECT_EQ(ModelDataStore::countModelData(model.m_id, "MDT_HFB_CELLS", -1, -1, -1, ModelDataStore::NameMatch::Prefix), 0);
@@ -273,7 +273,7 @@ TEST_F(HFBPackage, InputFileWritesTheFacesTheEngineAccepts)
     EXPECT_TRUE(lines.at(0).startsWith("#Modflow Horizontal Flow Barrier Package Input File; Built by Gravale "));
     EXPECT_EQ(lines.mid(1), QStringList({"0 0 2 NOPRINT -- 1. NPHFB MXFB NHFBNP Option", "1 5 7 5 8 0.001",
                                          "1 6 7 6 8 0.001", "0"}));
-    EXPECT_FALSE(hfb->rebuildInputFile);
+    EXPECT_FALSE(hfb->rebuildWanted());
     EXPECT_EQ(hfb->WriteInputFile(&log, folder()), -1) << "a clear build flag writes nothing";
 
     // Every face and value form; no face, the outer face and a cell outside the grid stay out
@@ -290,7 +290,7 @@ TEST_F(HFBPackage, InputFileWritesTheFacesTheEngineAccepts)
                                          "1 4 4 5 4 0.5", "0"}));
     EXPECT_EQ(logText.count("has no neighbouring cell in the grid and is not written"), 4) << logText.toStdString();
     EXPECT_TRUE(logText.contains("the cell [1, 3, 10] on face 2")) << logText.toStdString();
-    EXPECT_EQ(hfb->Status, int(ZModflowPackage::FileBuilt));
+    EXPECT_EQ(hfb->status(), int(ZModflowPackage::FileBuilt));
 
     // Our file read back gives the barriers it holds.
     const QByteArray written = readWholeFile(folder() + "modflow.hfb6");
@@ -330,12 +330,12 @@ TEST_F(HFBPackage, PestParametersAndTemplate)
     EXPECT_EQ(lines.mid(2), QStringList({"0 0 5 NOPRINT -- 1. NPHFB MXFB NHFBNP Option", "1 1 1 1 2 1",
                                          "1 2 1 2 2 ! HFB_4       !", "1 3 1 3 2 ! HFB_4       !", "1 4 1 4 2 8",
                                          "1 5 1 5 2 ! HFB_12       !", "0"}));
-    EXPECT_EQ(hfb->templateStatus, int(ZModflowPackage::FileBuilt));
+    EXPECT_EQ(hfb->templateStatus(), int(ZModflowPackage::FileBuilt));
 
     // Esc stops the template with its own status; the input file's is the framework's.
     model.runSettings().stopRequested = true;
     EXPECT_EQ(hfb->WritePestTemplateFile(&log, folder()), int(ZModflowPackage::BuildCancelled));
-    EXPECT_EQ(hfb->templateStatus, int(ZModflowPackage::BuildCancelled));
+    EXPECT_EQ(hfb->templateStatus(), int(ZModflowPackage::BuildCancelled));
     EXPECT_EQ(write(), int(ZModflowPackage::BuildCancelled));
     model.runSettings().stopRequested = false;
 }
@@ -528,7 +528,7 @@ TEST_F(HFBPackage, EditsHighlightsAndModifications)
     // Divide by 0 keeps the values; multiply by 0 gives the least hydraulic characteristic.
     hfb->ModifyData({}, 0, 4, "all", 0.0, -1e300, 1e300, 0, 0, -1, false, false);
     EXPECT_EQ(places(stored()), QStringList({"0 2 3 2 0.1 1 0", "0 2 3 3 0.3 1 0"}));
-    EXPECT_EQ(hfb->lastModifiedMarks.value(23), 1);
+    EXPECT_EQ(hfb->lastModifiedMarks().value(23), 1);
     hfb->ModifyData({}, 0, 3, "all", 0.0, -1e300, 1e300, 0, 0, -1, false, false);
     for (const ZModflowHFBCell& cell : stored())
         EXPECT_EQ(cell.Hydchr, 1e-20);
@@ -643,10 +643,10 @@ TEST_F(HFBPackage, AppliedPolylinesReplaceTheBarriersOnTheirFacesAndAreStored)
     store({barrier(0, 0, 0, Face::Front, 0.1, 3), barrier(0, 1, 1, Face::Back, 0.2), barrier(1, 0, 1, Face::Front, 0.3),
            barrier(0, 5, 5, Face::Right, 0.4)});
     ASSERT_TRUE(hfb->LoadData(-1, -1, -1, true, true));
-    hfb->modified = false;
+    hfb->setModified(false);
     hfb->polylines = {drawnLine(*project.dis, {{-5, 13}, {22, 13}}, {{0.002, 1, 1}})};
     hfb->ApplyAllPolylineData(true);
-    EXPECT_TRUE(hfb->modified);
+    EXPECT_TRUE(hfb->isModified());
     EXPECT_EQ(places(stored()), QStringList({"1 0 1 4 0.3 1 0", "0 5 5 2 0.4 1 0", "0 0 0 4 0.002 1 0",
                                              "0 0 1 4 0.002 1 0"}));
     EXPECT_EQ(places(hfb->m_Cells), places(stored()));

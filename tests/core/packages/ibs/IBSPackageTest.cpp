@@ -44,7 +44,7 @@ protected:
     }
     QStringList written(const QString& file = "modflow.ibs")
     {
-        ibs->rebuildInputFile = true;
+        ibs->setRebuildWanted(true);
         const int built = file == "modflow.ibs" ? ibs->WriteInputFile(nullptr, folder.path() + "/")
                                                 : ibs->WritePestTemplateFile(nullptr, folder.path() + "/");
         EXPECT_EQ(built, 1);
@@ -116,7 +116,7 @@ TEST_F(IBSPackageTest, InputFileHasTheFlaggedLayersArraysAndAStepLineEach)
 
     dis->layers[1].LAY_IBS1 = 0;
     EXPECT_EQ(written().size(), 1 + 1 + 1 + 4) << "items 1, 2, 7 and 8 only";
-    ibs->rebuildInputFile = false;
+    ibs->setRebuildWanted(false);
     EXPECT_EQ(ibs->WriteInputFile(nullptr, folder.path() + "/"), -1);
 }
 
@@ -152,15 +152,15 @@ TEST_F(IBSPackageTest, PestParametersAverageSfvOverTheFlaggedLayers)
     ASSERT_GT(sfv, 0);
     EXPECT_EQ(lines.value(sfv + 1), "0.001 5 5 ");
     EXPECT_EQ(lines.value(sfv + 2), "5 5 ! IBS_1       ! ");
-    EXPECT_EQ(ibs->templateStatus, 1);
+    EXPECT_EQ(ibs->templateStatus(), 1);
 
     // Esc during the template: the template says so, the input file's status stays.
-    ibs->Status = Ibs::FileBuilt;
+    ibs->setStatus(Ibs::FileBuilt);
     model->runSettings().stopRequested = true;
     EXPECT_EQ(ibs->WritePestTemplateFile(nullptr, folder.path() + "/"), Ibs::BuildCancelled);
     model->runSettings().stopRequested = false;
-    EXPECT_EQ(ibs->templateStatus, Ibs::BuildCancelled);
-    EXPECT_EQ(ibs->Status, Ibs::FileBuilt);
+    EXPECT_EQ(ibs->templateStatus(), Ibs::BuildCancelled);
+    EXPECT_EQ(ibs->status(), Ibs::FileBuilt);
 }
 
 TEST_F(IBSPackageTest, OnlyTheFirstPeriodMayBeSteady)
@@ -207,18 +207,18 @@ TEST_F(IBSPackageTest, ArraysOfALayerAreStoredAndWrongSizedRowsLoadAsZeros)
     model->grid().currentColumn = 2;
     ibs->GetCurrentCellValue();
     EXPECT_EQ(ibs->currentCellValues, (QList<double>{9, 0, 0, 0, 0}));
-    ibs->modified = false;
+    ibs->setModified(false);
     EXPECT_FALSE(ibs->SetCurrentCellValue()) << "nothing changes";
-    EXPECT_FALSE(ibs->modified);
+    EXPECT_FALSE(ibs->isModified());
     ibs->currentCellValues[4] = 3;
     EXPECT_TRUE(ibs->SetCurrentCellValue());
     EXPECT_EQ(ibs->parameterNumber[5], 3);
     EXPECT_EQ(ibs->GetCellValue(model->grid().GetCellIndex3D(2, 1, 0), 4), 3) << "the layer of the index does not count";
     EXPECT_EQ(ibs->GetCellValue(0, 5), 0);
     // The equal-value highlight compares the chosen field, HC for any other number.
-    ibs->FloodFillParameter = 4;
+    ibs->setFloodFillParameter(4);
     EXPECT_EQ(ibs->LayerHighlightValues(2), ibs->parameterNumber);
-    ibs->FloodFillParameter = 7;
+    ibs->setFloodFillParameter(7);
     EXPECT_EQ(ibs->LayerHighlightValues(2), ibs->preconsolidationHead);
 
     ibs->saveSubsidence = false;
@@ -301,18 +301,18 @@ TEST_F(IBSPackageTest, SectionEditOfAnotherLayerStoresThatLayersArraysAtOnce)
         EXPECT_EQ(ibs->rowSections[field].value(2 * 3 + 2), field + 1);
         EXPECT_EQ(*ibs->fieldArray(field), filled(6, 0)) << "the loaded layer 0 stays";
     }
-    EXPECT_TRUE(ibs->modified);
+    EXPECT_TRUE(ibs->isModified());
 
     // An OK without a change leaves the earlier edit marked.
     answerWith({1, 2, 3, 4, 5});
     edit(CellEditPlace::RowSection, 2, 1, 2);
-    EXPECT_TRUE(ibs->modified);
+    EXPECT_TRUE(ibs->isModified());
 
     // Copy and paste of a section cell.
     ibs->GetRowSectionCellValue(model->grid().GetCellIndex3D(2, 1, 2));
-    ibs->modified = false;
+    ibs->setModified(false);
     ASSERT_TRUE(ibs->SetRowSectionCellValue(0, 1, 0));
-    EXPECT_TRUE(ibs->modified) << "the paste changed stored rows";
+    EXPECT_TRUE(ibs->isModified()) << "the paste changed stored rows";
     EXPECT_EQ(ibs->preconsolidationHead[3], 1) << "the loaded layer takes the pasted cell";
     EXPECT_EQ(stored("MDT_IBS_PN", 0).value(3), 5);
 
@@ -347,7 +347,7 @@ TEST_F(IBSPackageTest, AColumnSectionsCellIsCopiedPastedAndOutlinedAlongTheColum
         EXPECT_EQ(ibs->fieldArray(field)->value(2), field + 1) << "the loaded layer takes the cell";
     }
 
-    ibs->FloodFillParameter = 3;
+    ibs->setFloodFillParameter(3);
     QList<double> outlined;
     ibs->ShowColumnSection(2, [&](const QList<double>& values) { outlined = values; });
     EXPECT_EQ(outlined, ibs->columnSections[3]);
@@ -456,7 +456,7 @@ TEST_F(IBSPackageTest, EditorsOfACellAResetAndAPolygon)
     answerWith({1, 2, 3, 4, 5});
     edit(CellEditPlace::CurrentCell);
     EXPECT_EQ(ibs->elasticStorageFactor, (QList<double>{0, 0, 0, 2, 0, 0}));
-    EXPECT_TRUE(ibs->modified);
+    EXPECT_TRUE(ibs->isModified());
 
     editor = [](Ibs&, Ibs::EditRequest& request) {
         request.values = {7, 7, 7, 7, 7};
@@ -469,13 +469,13 @@ TEST_F(IBSPackageTest, EditorsOfACellAResetAndAPolygon)
 
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 0, kNoValue);
     ibs->polygons = {polygon};
-    ibs->pickedVertex = 0;
-    ibs->modified = false;
+    ibs->setPickedVertex(0);
+    ibs->setModified(false);
     answerWith({0, 0, 0, 0, 0});
     editPolygon();
     EXPECT_EQ(lastShown, filled(5, 0)) << "the no-value marker shows as 0";
     EXPECT_EQ(ibs->polygons[0].values, filled(5, 0));
-    EXPECT_FALSE(ibs->modified) << "nothing changed";
+    EXPECT_FALSE(ibs->isModified()) << "nothing changed";
 }
 
 class IBSManyLayersTest : public IBSPackageTest

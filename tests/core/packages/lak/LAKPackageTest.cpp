@@ -70,7 +70,7 @@ protected:
     {
         QString text;
         QTextStream log(&text);
-        lak->rebuildInputFile = true;
+        lak->setRebuildWanted(true);
         const int status = lak->WriteInputFile(&log, folder.path() + "/");
         log.flush();
         if (logText)
@@ -111,7 +111,7 @@ TEST_F(LAKPackageTest, ANewPackageHasTheDefaultsAndZeroArrays)
     ASSERT_TRUE(lak->LoadData(0, 0, -1, true, false));
     EXPECT_EQ(lak->m_LKARR, filled(6, 0));
     EXPECT_EQ(lak->m_PN, filled(6, 0));
-    EXPECT_TRUE(lak->displayCells.isEmpty());
+    EXPECT_TRUE(lak->displayCells().isEmpty());
     EXPECT_EQ(lak->GetNameFileEntry(), "LAK" + QString(12, ' ') + "  114 modflow.lak\r\n");
 }
 
@@ -181,9 +181,9 @@ TEST_F(LAKPackageTest, AnotherLayerOfTheLoadedPeriodIsReadAndFractionalLakeNumbe
     ASSERT_TRUE(lak->LoadData(0, 0, -1, true, false));
     ASSERT_TRUE(lak->LoadData(0, 1, -1, false, false));
     EXPECT_EQ(lak->m_BDLKNC, filled(6, 2)) << "layer 2's arrays, not layer 1's";
-    ASSERT_EQ(lak->displayCells.size(), 2);
-    EXPECT_EQ(lak->displayCells.at(0).cellindex3D, 0);
-    EXPECT_EQ(lak->displayCells.at(1).cellindex3D, 11);
+    ASSERT_EQ(lak->displayCells().size(), 2);
+    EXPECT_EQ(lak->displayCells().at(0).cellindex3D, 0);
+    EXPECT_EQ(lak->displayCells().at(1).cellindex3D, 11);
     // 2.7 is lake 2 of two: no invalid lake number.
     EXPECT_FALSE(check().contains("invalid lake number"));
 }
@@ -212,7 +212,7 @@ TEST_F(LAKPackageTest, TheInputFileHoldsEveryItemAsTheEngineReadsIt)
     EXPECT_TRUE(lines.contains("-- 8b. SILLVT(2).....SILLVT(IC)"));
     EXPECT_TRUE(lines.contains("0.0116 0.0103 0 0  -- 9a. PRCPLK EVAPLK RNF WTHDRW"));
     EXPECT_EQ(lines.last(), "-1 -1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 2");
-    EXPECT_EQ(lak->Status, ZModflowPackage::FileBuilt);
+    EXPECT_EQ(lak->status(), ZModflowPackage::FileBuilt);
 }
 
 TEST_F(LAKPackageTest, ASteadyFirstPeriodWritesStageLimitsAndALaterSteadyPeriodItsOwn)
@@ -289,7 +289,7 @@ TEST_F(LAKPackageTest, AFirstPeriodWithoutDataFailsTheBuild)
     QString log;
     EXPECT_EQ(build(&log), 2);
     EXPECT_TRUE(log.contains("...lake data has not been specified for the first period.\r\n")) << log.toStdString();
-    EXPECT_EQ(lak->Status, ZModflowPackage::BuildFailed);
+    EXPECT_EQ(lak->status(), ZModflowPackage::BuildFailed);
     EXPECT_EQ(QFile(folder.filePath("modflow.lak")).size(), 0);
 }
 
@@ -350,7 +350,7 @@ TEST_F(LAKPackageTest, TheTemplateMarksTheLeakancesOfDefinedParameters)
     const QString text = lines.join("\n");
     EXPECT_EQ(text.count("! LAK_4       ! "), 3);
     EXPECT_FALSE(text.contains("LAK_10000"));
-    EXPECT_EQ(lak->templateStatus, 1);
+    EXPECT_EQ(lak->templateStatus(), 1);
 }
 
 // ---- Import ----
@@ -408,8 +408,8 @@ TEST_F(LAKImportTest, MultipleLakeSystemsReadInFreeAndFixedFormat)
                   QList<ZLAKSubLake>({ZLAKSubLake(1, 0), ZLAKSubLake(2, 10.5), ZLAKSubLake(4, 11.5)}))
             << c.freeFormat;
         EXPECT_EQ(again->m_LKARR, filled(6, 1));
-        EXPECT_EQ(again->PeriodDataStatus.value(1).ExistenceFlag, 0) << "ITMP -1";
-        EXPECT_EQ(again->PeriodDataStatus.value(0).UseFlag, 1);
+        EXPECT_EQ(again->periodDataStatus().value(1).ExistenceFlag, 0) << "ITMP -1";
+        EXPECT_EQ(again->periodDataStatus().value(0).UseFlag, 1);
     }
 }
 
@@ -637,7 +637,7 @@ protected:
     }
     bool hasDisplayCell(int index3D) const
     {
-        for (const ModflowCell& cell : lak->displayCells)
+        for (const ModflowCell& cell : lak->displayCells())
             if (cell.cellindex3D == index3D)
                 return true;
         return false;
@@ -682,7 +682,7 @@ TEST_F(LAKEditTest, TheCellDialogStartsFromTheCellAndResetFillsTheLayer)
     EXPECT_EQ(lak->m_LKARR, filled(6, 3));
     EXPECT_EQ(lak->m_BDLKNC, filled(6, 0.5));
     EXPECT_EQ(lak->m_PN, filled(6, 1));
-    EXPECT_EQ(lak->displayCells.size(), 6);
+    EXPECT_EQ(lak->displayCells().size(), 6);
 
     answer.clear();
     edit(CellEditPlace::Reset);
@@ -703,10 +703,10 @@ TEST_F(LAKEditTest, EqualValueHighlightComparesTheSelectedVariable)
 {
     for (auto [variable, expected] : {std::make_pair(1, filled(6, 0.1)), std::make_pair(2, filled(6, 0)),
                                       std::make_pair(7, QList<double>({0, 0, 0, 0, 0, 1}))}) {
-        lak->FloodFillParameter = variable;
+        lak->setFloodFillParameter(variable);
         EXPECT_EQ(lak->LayerHighlightValues(0), expected) << variable;
     }
-    lak->FloodFillParameter = 1;
+    lak->setFloodFillParameter(1);
     ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_LAK_BDLKNC", 1, 0, -1, filled(6, 0.7)));
     EXPECT_EQ(lak->LayerHighlightValues(1), filled(6, 0.7)) << "another layer from the store";
 }
@@ -718,7 +718,7 @@ TEST_F(LAKEditTest, CopyingAnEmptyLayerSucceedsAndAFullOneCopiesAllThreeArrays)
     EXPECT_TRUE(lak->CopyLayerData(0, -1, 0, 1));
     EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(stored("MDT_LAK_BDLKNC", 1), filled(6, 0.1));
-    EXPECT_TRUE(lak->modified);
+    EXPECT_TRUE(lak->isModified());
 }
 
 TEST_F(LAKEditTest, SectionsReadAgainForAnotherPeriodAndPaintIntoTheStore)
@@ -742,7 +742,7 @@ TEST_F(LAKEditTest, SectionsReadAgainForAnotherPeriodAndPaintIntoTheStore)
     lak->m_RowSectionValues = {3, 0.2, 0};
     EXPECT_TRUE(lak->SetRowSectionCellValue(1, 1, 0));
     EXPECT_TRUE(hasDisplayCell(6 + 3));
-    EXPECT_EQ(lak->displayCells.size(), 1);
+    EXPECT_EQ(lak->displayCells().size(), 1);
     EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 0, 3, 0, 0}));
 }
 
@@ -760,7 +760,7 @@ TEST_F(LAKEditTest, AColumnSectionsCellIsCopiedPastedAndOutlinedAlongTheColumn)
     EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(lak->m_ColumnLKARR, QList<double>({0, 1, 1, 0}));
 
-    lak->FloodFillParameter = 1;
+    lak->setFloodFillParameter(1);
     QList<double> outlined;
     lak->ShowColumnSection(2, [&](const QList<double>& values) { outlined = values; });
     EXPECT_EQ(outlined, lak->m_ColumnBDLKNC);
@@ -769,13 +769,13 @@ TEST_F(LAKEditTest, AColumnSectionsCellIsCopiedPastedAndOutlinedAlongTheColumn)
 TEST_F(LAKEditTest, AnUnchangedSectionCellKeepsTheModifiedMarkAndAChangedOneStoresOtherLayers)
 {
     lak->LoadRowSection(0, -1, 1);
-    lak->modified = false;
+    lak->setModified(false);
     answer = {1, 0.1, 0};
     edit(CellEditPlace::RowSection, 0, 1, 2);
-    EXPECT_FALSE(lak->modified) << "accepted without a change";
+    EXPECT_FALSE(lak->isModified()) << "accepted without a change";
     answer = {5, 0.4, 2};
     edit(CellEditPlace::RowSection, 1, 1, 1);
-    EXPECT_TRUE(lak->modified);
+    EXPECT_TRUE(lak->isModified());
     EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 0, 0, 5, 0}));
     EXPECT_EQ(lak->m_RowLKARR.at(3 + 1), 5);
     EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1})) << "the loaded layer is another";
@@ -837,7 +837,7 @@ TEST_F(LAKExchangeTest, AMatrixOfLeakancesComesBackIntoTheLeakancesOnly)
     EXPECT_EQ(lak->m_PN, filled(6, 0));
     EXPECT_EQ(stored("MDT_LAK_BDLKNC", 0), QList<double>({1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(stored("MDT_LAK_LKARR", 0), QList<double>({0, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(lak->displayCells.size(), 1);
+    EXPECT_EQ(lak->displayCells().size(), 1);
 }
 
 TEST_F(LAKExchangeTest, ModifyingChangesTheChosenArrayOfItsOwnLayer)
@@ -848,7 +848,7 @@ TEST_F(LAKExchangeTest, ModifyingChangesTheChosenArrayOfItsOwnLayer)
     lak->ModifyData("ILake", 0, 0, "ALL", 2, -1e300, 1e300, 1, 0, -1, false, false);
     EXPECT_EQ(stored("MDT_LAK_LKARR", 1), filled(6, 2)) << "layer 2 changes in the store";
     EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1})) << "the loaded layer 1 stays";
-    EXPECT_EQ(lak->displayCells.size(), 7);
+    EXPECT_EQ(lak->displayCells().size(), 7);
 }
 
 TEST_F(LAKExchangeTest, TheShapefileHoldsTheLakeCellsOfTheLoadedLayer)

@@ -65,7 +65,7 @@ class StagePackage : public ZModflowListPackage<StageCell>
 public:
     explicit StagePackage(const PackageParts& parts) : ZModflowListPackage(parts, nullptr)
     {
-        key = QStringLiteral("MDT_STAGETEST");
+        setKey(QStringLiteral("MDT_STAGETEST"));
         m_qsDescription = QStringLiteral("Stage Test Package");
         m_qsDisplayName = QStringLiteral("Stage (STG)");
     }
@@ -152,7 +152,7 @@ TEST_F(ListPackageBase, LongPeriodsTravelInChunksThroughEditsRefinementAndTheFil
     ASSERT_EQ(package->m_Cells.size(), expected);
     ASSERT_TRUE(package->SaveData(1, 0, -1));
 
-    package->rebuildInputFile = true;
+    package->setRebuildWanted(true);
     QString logText;
     QTextStream log(&logText);
     ASSERT_EQ(package->WriteInputFile(&log, folder()), 1) << logText.toStdString();
@@ -194,19 +194,19 @@ TEST_F(ListPackageBase, ASecondSaveOfAnOlderLayoutDropsItsSingleRow)
         XDataStream stream(&single, QIODevice::WriteOnly);
         stream << QList<StageCell>{stageCell(0, 1, 2, 4, 5)};
     }
-    package->CellDataVersion = 2.0;
+    package->setCellDataVersion(2.0);
     ASSERT_TRUE(package->writeCellsHeader(0, 1));
     ASSERT_TRUE(package->writeCellsRow(0, package->cellsSingleRowName(), single));
     bool found = false;
     QVector<StageCell> read = package->LoadCells(0, found);
     ASSERT_EQ(read.size(), 1);
-    EXPECT_DOUBLE_EQ(package->CellDataVersion, 2.0);
+    EXPECT_DOUBLE_EQ(package->cellDataVersion(), 2.0);
 
     ASSERT_TRUE(package->SaveCells(0, read, false));
     QByteArray bytes;
     EXPECT_FALSE(ModelDataStore::modelDataExists(&model, package->cellsSingleRowName(), -1, 0, -1));
     read = package->LoadCells(0, found);
-    EXPECT_DOUBLE_EQ(package->CellDataVersion, 2.1);
+    EXPECT_DOUBLE_EQ(package->cellDataVersion(), 2.1);
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.constFirst().Column, 2);
 }
@@ -222,11 +222,11 @@ TEST_F(ListPackageBase, APeriodOfAnOlderLayoutIsWrittenAsOneStoredAnew)
         XDataStream stream(&single, QIODevice::WriteOnly);
         stream << cells;
     }
-    package->CellDataVersion = 2.0;
+    package->setCellDataVersion(2.0);
     package->SetPeriodStatus(0, 1, 1);
     ASSERT_TRUE(package->writeCellsHeader(0, cells.size()));
     ASSERT_TRUE(package->writeCellsRow(0, package->cellsSingleRowName(), single));
-    package->rebuildInputFile = true;
+    package->setRebuildWanted(true);
     ASSERT_EQ(package->WriteInputFile(nullptr, folder()), 1);
     const QStringList older = writtenLines();
     ASSERT_EQ(older.size(), 2 + 1 + 3 + 2);
@@ -234,8 +234,8 @@ TEST_F(ListPackageBase, APeriodOfAnOlderLayoutIsWrittenAsOneStoredAnew)
     EXPECT_EQ(older.at(4), QStringLiteral("2 1 1 -3 0.25"));
 
     ASSERT_TRUE(package->SaveCells(0, cells.toVector(), true));
-    EXPECT_DOUBLE_EQ(package->CellDataVersion, 2.1);
-    package->rebuildInputFile = true;
+    EXPECT_DOUBLE_EQ(package->cellDataVersion(), 2.1);
+    package->setRebuildWanted(true);
     ASSERT_EQ(package->WriteInputFile(nullptr, folder()), 1);
     EXPECT_EQ(writtenLines(), older);
 }
@@ -253,9 +253,9 @@ TEST_F(ListPackageBase, AnUnreadablePeriodFailsTheLoadTheFileAndTheCheck)
 
     QString logText;
     QTextStream log(&logText);
-    package->rebuildInputFile = true;
+    package->setRebuildWanted(true);
     EXPECT_EQ(package->WriteInputFile(&log, folder()), 2);
-    EXPECT_EQ(package->Status, ZModflowPackage::BuildFailed);
+    EXPECT_EQ(package->status(), ZModflowPackage::BuildFailed);
     EXPECT_TRUE(logText.contains(QStringLiteral("The stored cells of stress period 2 cannot be read.")));
     EXPECT_FALSE(logText.contains(QStringLiteral("completed successfully")));
 
@@ -269,8 +269,8 @@ TEST_F(ListPackageBase, AnUnreadablePeriodFailsTheLoadTheFileAndTheCheck)
 TEST_F(ListPackageBase, ABuildAndACheckAnnounceTheirStepsPeriodByPeriod)
 {
     struct StepWatcher : NoticeListener {
-        void inputFileWriteStarting(ZModflowPackage* p) override { seen << p->progressStep; }
-        void dataCheckStarting(ZModflowPackage* p) override { seen << p->progressStep; }
+        void inputFileWriteStarting(ZModflowPackage* p) override { seen << p->progressStep(); }
+        void dataCheckStarting(ZModflowPackage* p) override { seen << p->progressStep(); }
         QList<ProgressStep> seen;
     } watcher;
     watcher.listenTo(model.notices());
@@ -283,11 +283,11 @@ TEST_F(ListPackageBase, ABuildAndACheckAnnounceTheirStepsPeriodByPeriod)
     };
     QString logText;
     QTextStream log(&logText);
-    package->progressText = "a line spelled out before";
-    package->rebuildInputFile = true;
+    package->setProgressText("a line spelled out before");
+    package->setRebuildWanted(true);
     ASSERT_EQ(package->WriteInputFile(&log, folder()), 1) << logText.toStdString();
     EXPECT_EQ(watcher.seen, periods(ProgressStep::BuildInputFile));
-    EXPECT_TRUE(package->progressText.isEmpty()) << "a step replaces the line";
+    EXPECT_TRUE(package->progressText().isEmpty()) << "a step replaces the line";
 
     watcher.seen.clear();
     EXPECT_TRUE(package->CheckModelData(&log));
@@ -362,7 +362,7 @@ TEST_F(ListPackageBase, HighlightsAverageTheInstancesOfACell)
     EXPECT_EQ(outlined, row) << "the section windows outline the records' means";
     package->ShowColumnSection(2, [&outlined](const QList<double>& values) { outlined = values; });
     EXPECT_EQ(outlined, column);
-    package->FloodFillParameter = 1;
+    package->setFloodFillParameter(1);
     package->m_Cells.first().stage = 8;
     EXPECT_EQ(package->LayerHighlightValues(1), QList<double>({0, 4, 0, 0, 0, 0}));
 }

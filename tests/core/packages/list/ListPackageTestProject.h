@@ -40,7 +40,7 @@ protected:
     }
     int write()
     {
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
         return package->WriteInputFile(&log, folder());
     }
     QString folder() const { return project.folder.path() + QLatin1Char('/'); }

@@ -93,7 +93,7 @@ TEST_F(OtherAuxiliaryTest, WellsAndRiversKeepEveryDeclaredColumnThroughOurFiles)
 
         // Our file declares the column and gives every record its value; read back, it keeps them.
         c.package->m_qsOutputFileName = QString("ours_") + c.file;
-        c.package->rebuildInputFile = true;
+        c.package->setRebuildWanted(true);
         QString logText;
         QTextStream log(&logText);
         ASSERT_EQ(c.package->WriteInputFile(&log, copy + "/"), 1) << logText.toStdString();

@@ -94,7 +94,7 @@ TEST_F(RiverDrainBulk, ModifyDataOverAllPeriodsSkipsRepeatingPeriodsAndReloadsTh
     riv->ModifyData(QString(), 0, 9, QStringLiteral("all"), 0, -largest, largest, 0, 0, -1, false, false);
     EXPECT_EQ(storedCells(riv, 0, found).value(0).Cond, 1e-30);
     EXPECT_EQ(riv->m_Cells.value(0).Cond, 1e-30);
-    EXPECT_EQ(riv->lastModifiedMarks.value(11), 1);
+    EXPECT_EQ(riv->lastModifiedMarks().value(11), 1);
 }
 
 TEST_F(RiverDrainBulk, SourceArraysChangeFieldsWhereTheyHoldValues)

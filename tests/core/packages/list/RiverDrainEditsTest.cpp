@@ -79,20 +79,20 @@ TEST_F(RiverDrainEdits, ColumnCopyReplacesTheTargetColumnAndStoresThePeriod)
 
 TEST_F(RiverDrainEdits, HighlightValuesAverageTheRecordsOfACell)
 {
-    riv->FloodFillParameter = 1;  // stage
+    riv->setFloodFillParameter(1);  // stage
     riv->m_Cells = {reach(0, 3, 4, 10, 1), reach(0, 3, 4, 20, 1), reach(1, 3, 4, 99, 1)};
     const QList<double> layer = riv->LayerHighlightValues(0);
     ASSERT_EQ(layer.size(), 100);
     EXPECT_EQ(layer.at(34), 15.0);
     EXPECT_EQ(layer.at(35), 0.0) << "a cell without reaches shows 0";
 
-    riv->FloodFillParameter = 0;
+    riv->setFloodFillParameter(0);
     riv->m_Cells = {reach(1, 3, 4, 1, 2), reach(1, 3, 4, 1, 4)};
     const QList<double> row = riv->RowSectionHighlightValues(3);
     ASSERT_EQ(row.size(), 20);
     EXPECT_EQ(row.at(1 * 10 + 4), 3.0);
 
-    drn->FloodFillParameter = 5;  // beyond the drain's values: the conductance
+    drn->setFloodFillParameter(5);  // beyond the drain's values: the conductance
     drn->m_Cells = {drain(0, 6, 2, 40, 2), drain(0, 6, 2, 50, 8)};
     const QList<double> column = drn->ColumnSectionHighlightValues(2);
     ASSERT_EQ(column.size(), 20);
@@ -152,8 +152,8 @@ TEST_F(RiverDrainEdits, PastingAnEmptyClipboardDeletesAndNegativePeriodsStoreNot
 
 TEST_F(RiverDrainEdits, LayerCopyTakesTheLayersShapeRowsAlong)
 {
-    const QString polygons = riv->key + QStringLiteral("_polygonsXML");
-    const QString polylines = riv->key + QStringLiteral("_polylinesXML");
+    const QString polygons = riv->key() + QStringLiteral("_polygonsXML");
+    const QString polylines = riv->key() + QStringLiteral("_polylinesXML");
     ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", polygons, 0, 1, -1, "from layer 1"));
     ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", polylines, 1, 1, -1, "kept"));
     riv->m_Cells = {reach(0, 2, 2, 1, 1), reach(1, 2, 2, 2, 2), reach(1, 3, 3, 3, 3)};

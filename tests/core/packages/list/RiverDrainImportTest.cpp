@@ -386,7 +386,7 @@ TEST_F(RiverDrainFixtures, ImportsMatchTheListingAndSurviveOurWriter)
         QString logText;
         QTextStream log(&logText);
         package->m_qsOutputFileName = QStringLiteral("ours.%1").arg(fixture.type);
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
         ASSERT_EQ(package->WriteInputFile(&log, ours + "/"), 1) << logText.toStdString();
         ASSERT_TRUE(package->ImportModflowFile(log, ours + "/ours." + fixture.type, 1, false)) << logText.toStdString();
         expectSameRows(rowsOf(), imported);

@@ -104,7 +104,7 @@ TEST_F(RiverDrainShapes, ShapesThatCoverNothingOrNameNoValueStillStoreThePeriod)
     riv->ApplyPolygonIntersections(0, covered, -1);
     EXPECT_EQ(riv->m_Cells.size(), 1);
     EXPECT_TRUE(riv->PeriodInUse(0)) << "the period is stored though no cell changed";
-    EXPECT_TRUE(riv->modified);
+    EXPECT_TRUE(riv->isModified());
 
     riv->m_Cells = {reach(0, 0, 1, 1.0, 4)};
     riv->ApplyPolygonIntersections(0, {shapeRecord(1, "p", {9, 9, 9, 9, 9, 9, 9, 9})}, 7);

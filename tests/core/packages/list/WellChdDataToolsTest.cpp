@@ -271,8 +271,8 @@ TEST_F(WellChdDataTools, ModifyChangesHighlightsAndClamps)
     EXPECT_EQ(wel->m_Cells.at(0).Q, -5) << "the current period is loaded again";
     QList<int> marks(QVector<int>(100, 0).toList());
     marks[11] = 1;
-    EXPECT_EQ(wel->lastModifiedMarks, marks) << "only the current period's wells of the layer are marked";
-    EXPECT_TRUE(wel->modified);
+    EXPECT_EQ(wel->lastModifiedMarks(), marks) << "only the current period's wells of the layer are marked";
+    EXPECT_TRUE(wel->isModified());
 
     struct Case {
         int field, operation;
@@ -288,11 +288,11 @@ TEST_F(WellChdDataTools, ModifyChangesHighlightsAndClamps)
         wel->ModifyData({}, c.field, c.operation, "no-such-area", c.value, -1e300, 1e300, 0, 0, -1, false, false);
         EXPECT_EQ(wel->LoadCells(0, found).at(0).value(c.field), c.expected) << c.field << " " << c.operation;
     }
-    EXPECT_EQ(wel->lastModifiedMarks, marks);
+    EXPECT_EQ(wel->lastModifiedMarks(), marks);
     // A search range of 5 to 10 reaches no well.
     wel->ModifyData({}, ZModflowWELPackage::Rate, 0, "all", 1, 5, 10, 0, 0, -1, true, true);
     EXPECT_EQ(wel->LoadCells(0, found).at(0).Q, -5);
-    EXPECT_EQ(wel->lastModifiedMarks, QList<int>(QVector<int>(100, 0).toList()));
+    EXPECT_EQ(wel->lastModifiedMarks(), QList<int>(QVector<int>(100, 0).toList()));
 
     ASSERT_TRUE(chd->SaveCells(0, {chd->createdRecord(0, 0, 0)}, true));
     chd->LoadData(0, 0, -1, true, false);

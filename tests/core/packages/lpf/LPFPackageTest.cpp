@@ -53,8 +53,8 @@ TEST_F(LPFPackageTest, WritesTheItemsAndOneBlockPerArray)
     EXPECT_EQ(file.mid(1), expected);
     EXPECT_TRUE(log.contains("Build input file modflow.lpf for Modflow Layer-Property Flow Package.\r\n"));
     EXPECT_TRUE(log.endsWith("...completed successfully.\r\n"));
-    EXPECT_EQ(lpf->Status, ZModflowPackage::FileBuilt);
-    EXPECT_FALSE(lpf->rebuildInputFile);
+    EXPECT_EQ(lpf->status(), ZModflowPackage::FileBuilt);
+    EXPECT_FALSE(lpf->rebuildWanted());
     EXPECT_EQ(lpf->WriteInputFile(&logStream, project->outputFolder()), -1) << "built once";
 }
 

@@ -27,7 +27,7 @@ protected:
         if (!mnw)
             return {};
         mnw->m_qsOutputFileName = QStringLiteral("mnw1.mnw");
-        mnw->rebuildInputFile = true;
+        mnw->setRebuildWanted(true);
         QString log;
         QTextStream out(&log);
         EXPECT_EQ(mnw->WriteInputFile(&out, folder + "/"), 1) << log.toStdString();

@@ -67,11 +67,11 @@ protected:
 TEST_F(MNW1Package, IdentityNameFileLineAndANewPackage)
 {
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::MNW1), mnw);
-    EXPECT_EQ(mnw->key, QStringLiteral("MDT_MNW1"));
+    EXPECT_EQ(mnw->key(), QStringLiteral("MDT_MNW1"));
     EXPECT_EQ(mnw->m_qsDisplayName, QStringLiteral("Multi-Node Well (MNW1)"));
     EXPECT_EQ(mnw->GetNameFileEntry(), QStringLiteral("MNW1") + QString(13, ' ') + QStringLiteral("116 modflow.mnw1\r\n"));
-    EXPECT_EQ(mnw->color0, QColor(200, 0, 0));
-    EXPECT_EQ(mnw->color2, QColor(0, 0, 200));
+    EXPECT_EQ(mnw->color0(), QColor(200, 0, 0));
+    EXPECT_EQ(mnw->color2(), QColor(0, 0, 200));
     mnw->LoadData(0, 0, -1, true, false);
     ASSERT_EQ(mnw->wells.size(), 1);
     EXPECT_EQ(mnw->wells.at(0).WellName, QStringLiteral("Well"));
@@ -565,13 +565,13 @@ TEST_F(MNW1Package, SinkSourcesAreTheNodesWithARate)
     Node tiny = node(0, 0, 0, -0.0001, "A");
     tiny.conc[0] = 3;
     ASSERT_TRUE(mnw->SaveCells(0, {node(0, 1, 1, 0, "A"), tiny}, true));
-    mnw->includeConcInTransportModel = true;
+    mnw->setIncludeConcInTransportModel(true);
     QList<ss> sources = mnw->GetSinkSourceCells(nullptr, 1);  // period 2 uses period 1's nodes
     ASSERT_EQ(sources.size(), 1);
     EXPECT_EQ(sources.at(0).ITYPE, 27);
     EXPECT_EQ(sources.at(0).conc.at(0), 3);
     EXPECT_EQ(mnw->GetSinkSourceCount(), 2);
-    mnw->includeConcInTransportModel = false;
+    mnw->setIncludeConcInTransportModel(false);
     EXPECT_TRUE(mnw->GetSinkSourceCells(nullptr, 0).isEmpty());
 }
 
@@ -601,8 +601,8 @@ TEST_F(MNW1Edits, CellsOfSeveralWellsShowTheirSumAndHighlightTheirMean)
 {
     mnw->m_Cells = {node(0, 2, 3, -100, key), node(0, 2, 3, -300, "other")};
     mnw->RefreshDisplayCells(0);
-    ASSERT_EQ(mnw->displayCells.size(), 1);
-    EXPECT_EQ(mnw->displayCells.at(0).values[0], -400);
+    ASSERT_EQ(mnw->displayCells().size(), 1);
+    EXPECT_EQ(mnw->displayCells().at(0).values[0], -400);
     EXPECT_EQ(mnw->LayerHighlightValues(0).at(3 + 2 * 10), -200);
 
     const int index = model.grid().GetCellIndex3D(3, 2, 0);

@@ -178,7 +178,7 @@ TEST_F(MNW2Package, TransportSourcesAreTheInjectionWellsThatTakePart)
     mnw->UnloadData();
     EXPECT_EQ(mnw->GetSinkSourceCount(), 2 + 1 + 1 + 2);
     EXPECT_EQ(mnw->GetSinkSourceCells(nullptr, 2).size(), 2);
-    mnw->includeConcInTransportModel = false;
+    mnw->setIncludeConcInTransportModel(false);
     EXPECT_EQ(mnw->GetSinkSourceCount(), 0);
 }
 
@@ -226,9 +226,9 @@ TEST_F(MNW2Package, TheFileListsEachWellAndItsLatestRecordFromItsFirstPeriodOn)
     MNW2Well twinB = byNodeWell("TWIN", {nodeAt(0, 0, 1)}, {});
     mnw->wells = {byNode, screen, twinA, twinB};
     // Held in memory only: the writer stores it before it writes.
-    mnw->modified = true;
-    mnw->dataLoaded = true;
-    mnw->loadedPeriod = 0;
+    mnw->setModified(true);
+    mnw->setDataLoaded(true);
+    mnw->setLoadedPeriod(0);
     ASSERT_EQ(write(), 1);
     const QString w20 = QString(20, 'W');
     EXPECT_EQ(fileLines("modflow.mnw2").mid(1),
@@ -579,12 +579,12 @@ TEST_F(MNW2Package, DisplayCellsHighlightAndPasteOfTheWellsAtACell)
     MNW2Well byNode = byNodeWell("Well_2", {nodeAt(0, 1, 2)}, {pumpingFrom(0, -50.0)});
     mnw->wells = {screen, byNode};
     mnw->RefreshDisplayCells(0);
-    ASSERT_EQ(mnw->displayCells.size(), 3);
-    EXPECT_EQ(mnw->displayCells.at(0).values[1], 22.0);
-    EXPECT_EQ(mnw->displayCells.at(0).values[2], 20.0);
-    EXPECT_EQ(mnw->displayCells.at(1).values[1], 20.0);
-    EXPECT_EQ(mnw->displayCells.at(1).values[2], 13.0);
-    EXPECT_EQ(mnw->displayCells.at(1).m_id, screen.GUID);
+    ASSERT_EQ(mnw->displayCells().size(), 3);
+    EXPECT_EQ(mnw->displayCells().at(0).values[1], 22.0);
+    EXPECT_EQ(mnw->displayCells().at(0).values[2], 20.0);
+    EXPECT_EQ(mnw->displayCells().at(1).values[1], 20.0);
+    EXPECT_EQ(mnw->displayCells().at(1).values[2], 13.0);
+    EXPECT_EQ(mnw->displayCells().at(1).m_id, screen.GUID);
     EXPECT_EQ(mnw->LayerHighlightValues(0).value(2 + 1 * 3), -150.0);
     EXPECT_EQ(mnw->LayerHighlightValues(1).value(2 + 1 * 3), -100.0);
 
@@ -623,7 +623,7 @@ TEST_F(MNW2Package, AnElevationEditCutsTheScreensAtTheNewLayerBoundary)
     ASSERT_TRUE(mnw->SaveData(-1, -1, -1));
     const auto screenParts = [this] {
         QList<QPair<double, double>> parts;
-        for (const ModflowCell& cell : qAsConst(mnw->displayCells))
+        for (const ModflowCell& cell : qAsConst(mnw->displayCells()))
             parts.append({cell.values[1], cell.values[2]});
         return parts;
     };
@@ -657,7 +657,7 @@ TEST_F(MNW2Package, ModifyDataChangesTheRatesInItsRangeOnly)
     EXPECT_EQ(mnw->wells.at(0).Pumping.at(0).QDes, -80.0);
     EXPECT_EQ(mnw->wells.at(0).Pumping.at(1).QDes, -20.0);
     EXPECT_EQ(mnw->wells.at(1).Pumping.at(0).QDes, 30.0);
-    EXPECT_TRUE(mnw->modified);
+    EXPECT_TRUE(mnw->isModified());
     // Another layer holds no well; an unknown area changes nothing.
     mnw->ModifyData("QDes", 0, ShapeValueApplication::Multiply, "all", 2.0, -1000.0, 1000.0, 1, 0, -1, false, false);
     EXPECT_EQ(mnw->wells.at(1).Pumping.at(0).QDes, 30.0);

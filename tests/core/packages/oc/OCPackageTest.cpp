@@ -25,7 +25,7 @@ protected:
 
     QStringList writeFile()
     {
-        oc->rebuildInputFile = true;
+        oc->setRebuildWanted(true);
         oc->SetBasicSettingsXML();  // the writer reloads the stored settings
         EXPECT_EQ(oc->WriteInputFile(nullptr, project.folder.path() + "/"), 1);
         QStringList lines;
@@ -68,8 +68,8 @@ TEST_F(OCPackageTest, CompactBudgetExampleOfOnePeriodOfTwoSteps)
                                              "PERIOD 1 STEP 1"} +
                                  step + QStringList{"PERIOD 1 STEP 2"} + step;
     EXPECT_EQ(writeFile(), expected);
-    EXPECT_EQ(oc->Status, ZModflowPackage::FileBuilt);
-    EXPECT_FALSE(oc->rebuildInputFile);
+    EXPECT_EQ(oc->status(), ZModflowPackage::FileBuilt);
+    EXPECT_FALSE(oc->rebuildWanted());
 }
 
 struct StepCase {

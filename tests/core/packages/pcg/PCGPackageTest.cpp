@@ -15,7 +15,7 @@ protected:
 
     QStringList writeFile()
     {
-        pcg->rebuildInputFile = true;
+        pcg->setRebuildWanted(true);
         pcg->SetBasicSettingsXML();
         EXPECT_EQ(pcg->WriteInputFile(nullptr, project.folder.path() + "/"), 1);
         QStringList lines;
@@ -62,7 +62,7 @@ TEST_F(PCGPackageTest, OnlyTheSelectedSolverWritesFileAndNameLine)
     EXPECT_EQ(pcg->GetNameFileEntry(), "PCG" + QString(14, ' ') + "501 modflow.pcg\r\n");
     project.model->runSettings().SelectedModflowSolver = XEnum::MDT_SIP;
     EXPECT_EQ(pcg->GetNameFileEntry(), "");
-    pcg->rebuildInputFile = true;
+    pcg->setRebuildWanted(true);
     EXPECT_EQ(pcg->WriteInputFile(nullptr, project.folder.path() + "/"), -1);
     EXPECT_FALSE(QFile::exists(project.folder.filePath("modflow.pcg")));
 }

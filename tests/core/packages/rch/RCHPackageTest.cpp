@@ -101,11 +101,11 @@ TEST_F(RCHPackageTest, NewPackageLoadsDefaultsAndPeriodsWithoutDataUseTheLatestE
     store("MDT_RCH_RECH", 2, six(0, 2e-3, 0, 0, -1e-3, 0));
     model->grid().currentLayer = 1;
     ASSERT_TRUE(rch->LoadData(2, -1, -1, true, false));
-    ASSERT_EQ(rch->displayCells.size(), 2);
-    EXPECT_EQ(rch->displayCells[1].Row, 1);
-    EXPECT_EQ(rch->displayCells[1].Column, 1);
-    EXPECT_EQ(rch->displayCells[1].Layer, 1);
-    EXPECT_EQ(rch->displayCells[1].values[0], -1e-3);
+    ASSERT_EQ(rch->displayCells().size(), 2);
+    EXPECT_EQ(rch->displayCells()[1].Row, 1);
+    EXPECT_EQ(rch->displayCells()[1].Column, 1);
+    EXPECT_EQ(rch->displayCells()[1].Layer, 1);
+    EXPECT_EQ(rch->displayCells()[1].values[0], -1e-3);
 }
 
 TEST_F(RCHPackageTest, VariableMapsAndInterpolatedArrays)
@@ -157,7 +157,7 @@ TEST_F(RCHPackageTest, InputFileFollowsTheOptionAndThePeriodsWithData)
         rch->NRCHOP = c.nrchop;
         rch->WriteSettings();
         rch->NRCHOP = -5;  // the writer reads the stored option again
-        rch->rebuildInputFile = true;
+        rch->setRebuildWanted(true);
         QString log;
         QTextStream out(&log);
         ASSERT_EQ(rch->WriteInputFile(&out, folder.path() + "/"), 1) << log.toStdString();
@@ -176,7 +176,7 @@ TEST_F(RCHPackageTest, InputFileFollowsTheOptionAndThePeriodsWithData)
         EXPECT_EQ(lines.value(next), "-1 -1 -- INRECH INIRCH. Stress Period 2");
         EXPECT_EQ(lines.value(next + 1), "-1 -1 -- INRECH INIRCH. Stress Period 3");
         EXPECT_EQ(lines.size(), next + 3);
-        EXPECT_FALSE(rch->rebuildInputFile);
+        EXPECT_FALSE(rch->rebuildWanted());
     }
     EXPECT_EQ(rch->GetNameFileEntry(), "RCH              119 modflow.rch\r\n");
 }

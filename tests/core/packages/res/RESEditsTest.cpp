@@ -80,7 +80,7 @@ TEST_F(RESEditsTest, AWholePolygonReplacesTheCellsItCovers)
         EXPECT_EQ(res->m_cells.at(k).RBTHCK, 1.5);
         EXPECT_EQ(res->m_cells.at(k).conc.value(3), 0.5);
     }
-    EXPECT_TRUE(res->modified);
+    EXPECT_TRUE(res->isModified());
     ZModflowRESPackage reread(model->packageParts(), nullptr);
     ASSERT_TRUE(reread.LoadCellsFromDatabase()) << "stored at once";
     EXPECT_EQ(reread.m_cells.size(), 5);
@@ -131,8 +131,8 @@ TEST_F(RESEditsTest, CellsAreDrawnInTheLayerOfTheConnectionOption)
     for (int option = 0; option < 3; ++option) {
         res->NRESOP = option;
         res->RefreshDisplayCells(-1);
-        ASSERT_EQ(res->displayCells.size(), 1) << "IRES 0 is not drawn";
-        EXPECT_EQ(res->displayCells.at(0).Layer, layerOf[option]) << "option " << option;
+        ASSERT_EQ(res->displayCells().size(), 1) << "IRES 0 is not drawn";
+        EXPECT_EQ(res->displayCells().at(0).Layer, layerOf[option]) << "option " << option;
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(RESEditsTest, ModifyKeepsEachVariableInItsRangeAndMarksTheCells)
     EXPECT_EQ(res->m_cells.at(0).HCRES, 1e-20);
     res->ModifyData({}, ZModflowRESPackage::ConnectionLayer, 1 /*add*/, "all", 7, -1e300, 1e300, 0, 0, -1, true, false);
     EXPECT_EQ(res->m_cells.at(0).IRESL, 3) << "at most NLAY";
-    EXPECT_EQ(res->lastModifiedMarks, QList<int>({1, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(res->lastModifiedMarks(), QList<int>({1, 0, 0, 0, 0, 1}));
     res->ModifyData({}, ZModflowRESPackage::Elevation, 4 /*divide*/, "ALL", 0, -1e300, 1e300, 0, 0, -1, true, false);
     EXPECT_EQ(res->m_cells.at(1).BRES, 8);
     res->ModifyData({}, ZModflowRESPackage::Elevation, 0, "ALL", 1, 5, 10, 0, 0, -1, true, false);
@@ -217,7 +217,7 @@ TEST_F(RESEditsTest, CurrentCellSourcesAndPropertyRows)
     res->GetCurrentCellValue();
     ASSERT_EQ(res->m_currentCells.size(), 2);
     EXPECT_EQ(res->cellValue(1 + 6, ZModflowRESPackage::Elevation), 8);
-    res->FloodFillParameter = ZModflowRESPackage::Elevation;
+    res->setFloodFillParameter(ZModflowRESPackage::Elevation);
     EXPECT_EQ(res->highlightValues().value(1), 6) << "the mean of the column's cells";
 
     res->NRESOP = 2;
@@ -242,7 +242,7 @@ TEST_F(RESEditsTest, CurrentCellSourcesAndPropertyRows)
     ASSERT_EQ(sources.size(), 2);
     EXPECT_EQ(sources.at(1).ITYPE, 22);
     EXPECT_EQ(sources.at(1).cellindex3D, 1 + 2 * 6);
-    res->includeConcInTransportModel = false;
+    res->setIncludeConcInTransportModel(false);
     EXPECT_TRUE(res->GetSinkSourceCells(nullptr, 0).isEmpty());
 }
 
@@ -294,7 +294,7 @@ TEST_F(RESEditsTest, CellFilesGoOutAndComeBack)
 TEST_F(RESEditsTest, ArrayFilesSetOneVariableOrCreateCells)
 {
     res->m_cells = {reservoirTestCell(0, 0, 0, 1, 4)};
-    res->modified = false;
+    res->setModified(false);
     write("values.2DMatrix", "3 2\n0 2.5 0\n0 0 4\n");
     ASSERT_TRUE(res->dataExchange()->ImportData({path("values.2DMatrix"), 0, 3, 9, 1, 1, 2, 3, 0, 0, false, 0, "ALL",
                                                  {}}));
@@ -302,21 +302,21 @@ TEST_F(RESEditsTest, ArrayFilesSetOneVariableOrCreateCells)
     EXPECT_EQ(res->m_cells.at(1).HCRES, 2.5);
     EXPECT_EQ(res->m_cells.at(2).HCRES, 4);
     EXPECT_EQ(res->m_cells.at(2).IRES, 1);
-    EXPECT_TRUE(res->modified);
+    EXPECT_TRUE(res->isModified());
 
-    res->modified = false;
+    res->setModified(false);
     write("levels.2DMatrix", "3 2\n7 8 9\n1 1 1\n");
     ASSERT_TRUE(res->dataExchange()->ImportData({path("levels.2DMatrix"), 0, 2, 1 /*add*/, 1, 1, 2, 3, 0, 0, false, 0,
                                                  "ALL", {}}));
     EXPECT_EQ(res->m_cells.at(0).BRES, 11);
-    EXPECT_TRUE(res->modified) << "an array import marks the package changed";
+    EXPECT_TRUE(res->isModified()) << "an array import marks the package changed";
     EXPECT_FALSE(res->ImportArrayValues(path("levels.2DMatrix"), 0, 0, 0, "ALL")) << "variable 0 is the whole cell";
     write("bad.2DMatrix", "three rows\n1 2 3\n");
     const QList<ZModflowRESCell> before = res->m_cells;
-    res->modified = false;
+    res->setModified(false);
     EXPECT_FALSE(res->dataExchange()->ImportData({path("bad.2DMatrix"), 0, 2, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL",
                                                   {}}));
-    EXPECT_FALSE(res->modified);
+    EXPECT_FALSE(res->isModified());
     EXPECT_EQ(res->m_cells.at(0).BRES, before.at(0).BRES);
 }
 
@@ -363,7 +363,7 @@ TEST_F(RESEditsTest, TheMatrixViewShowsAndWritesBackTheCurrentLayersCells)
     EXPECT_EQ(map.size(), ZModflowRESPackage::kVariableCount);
     EXPECT_EQ(map.value("elevation"), QList<double>({0, 4.5, 0, 0, 0, 0}));
     EXPECT_EQ(map.value("reservoir number"), QList<double>({0, 2, 0, 0, 0, 0}));
-    res->modified = false;
+    res->setModified(false);
     map["elevation"][1] = 6;
     map["elevation"][3] = 8;  // no reservoir cell there
     map["reservoir number"][1] = 4.7;
@@ -373,7 +373,7 @@ TEST_F(RESEditsTest, TheMatrixViewShowsAndWritesBackTheCurrentLayersCells)
     EXPECT_EQ(res->m_cells.at(0).IRES, 4) << "whole numbers";
     EXPECT_EQ(res->m_cells.at(1).BRES, 9) << "the second cell at that place is not shown";
     EXPECT_EQ(res->m_cells.at(2).BRES, 7) << "another layer";
-    EXPECT_TRUE(res->modified);
+    EXPECT_TRUE(res->isModified());
 }
 
 TEST_F(RESEditsTest, ShapefileHoldsTheCurrentLayersCellsWithTheirListPositions)

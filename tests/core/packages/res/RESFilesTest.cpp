@@ -116,7 +116,7 @@ TEST_F(RESFilesTest, ItemOneArraysAndNameFileLine)
     for (const auto& [stored, inFile] : {std::pair{0, 1}, std::pair{1, 3}}) {
         res->NRESOP = stored;
         ASSERT_TRUE(res->SaveData(-1, -1, -1));
-        res->rebuildInputFile = true;
+        res->setRebuildWanted(true);
         ASSERT_EQ(res->WriteInputFile(nullptr, folder.path() + "/"), 1);
         const QStringList again = writtenLines("modflow.res1");
         EXPECT_EQ(again.value(0).mid(20, 10).trimmed().toInt(), inFile);
@@ -127,7 +127,7 @@ TEST_F(RESFilesTest, ItemOneArraysAndNameFileLine)
 
     res->m_qsOutputFileName.clear();
     EXPECT_EQ(res->GetNameFileEntry(), "RES" + QString(14, ' ') + "120 modflow.res\r\n");
-    res->rebuildInputFile = true;
+    res->setRebuildWanted(true);
     ASSERT_EQ(res->WriteInputFile(nullptr, folder.path() + "/"), 1);
     EXPECT_TRUE(QFile::exists(folder.filePath("modflow.res")));
 }
@@ -197,7 +197,7 @@ TEST_F(RESFilesTest, AStageSeriesSurvivesWriteAndReimport)
         res->TimeSeries.insert(res->m_reservoirs.at(0).m_id, series);
         res->TimeSeries.insert(res->m_reservoirs.at(1).m_id, {{0, 7.5}, {5, 7.5}, {15, 7.5}});
         ASSERT_TRUE(res->SaveData(-1, -1, -1));
-        res->rebuildInputFile = true;
+        res->setRebuildWanted(true);
         ASSERT_EQ(res->WriteInputFile(nullptr, folder.path() + "/"), 1);
         const QByteArray written = testsupport::readWholeFile(folder.filePath("modflow.res1"));
         QString log;
@@ -241,7 +241,7 @@ TEST_F(RESFilesTest, PestTemplateMarksTheConductivityOfActiveParameters)
 
     setActivePestParameters(*model, {"RES_3"});
     ASSERT_EQ(res->WritePestTemplateFile(nullptr, folder.path() + "/"), 1);
-    EXPECT_EQ(res->templateStatus, 1);
+    EXPECT_EQ(res->templateStatus(), 1);
     const QStringList lines = writtenLines("pest.res1");
     ASSERT_GE(lines.size(), 10);
     EXPECT_EQ(lines.at(0), "ptf !");
@@ -331,7 +331,7 @@ TEST_F(RESFilesTest, ImportTurnsStageLinesIntoSeries)
     ASSERT_TRUE(import(header + arrays + "        10        12\n        20        25\n", log));
     EXPECT_EQ(res->TimeSeries.value(res->m_reservoirs.at(0).m_id), SampledStages({{0, 10}, {5, 12}, {5, 20}, {15, 25}}));
     // A jump at the end of a period keeps the period's own end stage.
-    res->rebuildInputFile = true;
+    res->setRebuildWanted(true);
     ASSERT_EQ(res->WriteInputFile(nullptr, folder.path() + "/"), 1);
     const QStringList jumped = writtenLines("modflow.res1");
     EXPECT_EQ(jumped.mid(jumped.size() - 2), QStringList({"        10        12", "        20        25"}));

@@ -64,14 +64,14 @@ protected:
 TEST_F(RESPackage, IdentityFlagsAndVariables)
 {
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::RES), res);
-    EXPECT_EQ(res->key, "MDT_RES");
+    EXPECT_EQ(res->key(), "MDT_RES");
     EXPECT_EQ(res->m_qsOutputFileName, "modflow.res1");
-    EXPECT_EQ(res->templateFilename, "pest.res1");
+    EXPECT_EQ(res->templateFilename(), "pest.res1");
     EXPECT_EQ(res->m_fOpacity, 90);
-    EXPECT_EQ(res->color2, QColor(0, 0, 255));
-    EXPECT_TRUE(res->ownModify && res->createOperation && res->unloadAfterDrawing);
-    EXPECT_TRUE(res->twoDimensional);
-    EXPECT_FALSE(res->periodDependent);
+    EXPECT_EQ(res->color2(), QColor(0, 0, 255));
+    EXPECT_TRUE(res->ownModify && res->createOperation && res->unloadsAfterDrawing());
+    EXPECT_TRUE(res->isTwoDimensional());
+    EXPECT_FALSE(res->isPeriodDependent());
     EXPECT_EQ(res->IRESPT, 1);
     EXPECT_EQ(res->NPTS, 15);
     const auto variables = res->getVariables();
@@ -151,8 +151,8 @@ TEST_F(RESPackage, SavesSettingsReservoirsSeriesAndCellsAndReadsThemBack)
     EXPECT_EQ(again->m_cells.at(1).BRES, 9.5);
     EXPECT_EQ(again->m_cells.at(1).cellindex2D, 5);
     EXPECT_EQ(again->m_cells.at(1).cellindex3D, 11);
-    ASSERT_EQ(again->displayCells.size(), 2) << "the loaded cells are drawn";
-    EXPECT_EQ(again->displayCells.at(1).Layer, 0) << "IRESL 1 connects to the first layer";
+    ASSERT_EQ(again->displayCells().size(), 2) << "the loaded cells are drawn";
+    EXPECT_EQ(again->displayCells().at(1).Layer, 0) << "IRESL 1 connects to the first layer";
 
     again->m_cells.clear();
     ASSERT_TRUE(again->SaveData(-1, -1, -1));
@@ -226,7 +226,7 @@ TEST_F(RESPackage, VersionOneDocumentsLoadAndSaveInTheCurrentFormat)
     res->TimeSeries.insert("kept", {{1, 2}});
 
     ASSERT_TRUE(res->LoadCellsFromDatabase());
-    EXPECT_EQ(res->CellDataVersion, 1.0);
+    EXPECT_EQ(res->cellDataVersion(), 1.0);
     EXPECT_EQ(res->NRESOP, 1);
     EXPECT_EQ(res->TimeSeries.value("kept"), StageSeries({{1, 2}})) << "no stored series keeps the one held";
     ASSERT_EQ(res->m_cells.size(), 1);
@@ -252,11 +252,11 @@ TEST_F(RESPackage, AHeaderWithoutVersionReadsAsVersionOne)
 {
     QByteArray document = "<?xml version=\"1.0\"?><Package/>";
     ASSERT_TRUE(res->writeCellsRow(-1, res->cellsHeaderName(), document));
-    res->CellDataVersion = 2.1;
+    res->setCellDataVersion(2.1);
     bool found = false;
     EXPECT_EQ(res->ReadCellsHeader(-1, found), 0);
     EXPECT_TRUE(found);
-    EXPECT_EQ(res->CellDataVersion, 1.0);
+    EXPECT_EQ(res->cellDataVersion(), 1.0);
     ZDatabase(project.path).execute("DELETE FROM ModelData");
     EXPECT_EQ(res->ReadCellsHeader(-1, found), 0);
     EXPECT_FALSE(found);
@@ -265,7 +265,7 @@ TEST_F(RESPackage, AHeaderWithoutVersionReadsAsVersionOne)
 
 TEST_F(RESPackage, VersionTwoReadsItsSingleRow)
 {
-    res->CellDataVersion = 2.0;
+    res->setCellDataVersion(2.0);
     res->m_reservoirs = {namedTestReservoir("1", "One")};
     ASSERT_TRUE(res->writeCellsHeader(-1, 2));
     QByteArray single;

@@ -44,11 +44,11 @@ TEST_F(RIVPackage, IdentityVariablesAndNameFileLine)
 {
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::RIV), riv);
     EXPECT_EQ(riv->m_Type, XEnum::MDT_RIV);
-    EXPECT_EQ(riv->key, QStringLiteral("MDT_RIV"));
+    EXPECT_EQ(riv->key(), QStringLiteral("MDT_RIV"));
     EXPECT_EQ(riv->m_qsDisplayName, QStringLiteral("River (RIV)"));
-    EXPECT_EQ(riv->color0.rgba(), 0xff0000ffu);
+    EXPECT_EQ(riv->color0().rgba(), 0xff0000ffu);
     EXPECT_EQ(riv->m_fOpacity, 90);
-    EXPECT_EQ(riv->shapeValueCount, 7);
+    EXPECT_EQ(riv->shapeValueCount(), 7);
     riv->m_qsOutputFileName.clear();
     EXPECT_EQ(riv->GetNameFileEntry(), QStringLiteral("RIV              121 modflow.riv\r\n"));
 
@@ -89,8 +89,8 @@ TEST_F(RIVPackage, InputFileSelectsActiveCellsOfUsedPeriods)
                                true));
     ASSERT_TRUE(riv->SaveCells(2, {reach(0, 0, 0, 3, 3, 3), reach(0, 0, 1, 3, 3, 3)}, true));
     EXPECT_EQ(write(), 1) << logText.toStdString();
-    EXPECT_EQ(riv->Status, ZModflowPackage::FileBuilt);
-    EXPECT_FALSE(riv->rebuildInputFile);
+    EXPECT_EQ(riv->status(), ZModflowPackage::FileBuilt);
+    EXPECT_FALSE(riv->rebuildWanted());
     const QStringList lines = fileLines("modflow.riv");
     ASSERT_EQ(lines.size(), 8);
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow River Package Input File; Built by ")));
@@ -145,23 +145,23 @@ TEST_F(RIVPackage, StopsAndUnwritableFilesReportTheirStatus)
 
     model.runSettings().stopRequested = true;
     EXPECT_EQ(write(), 3);
-    EXPECT_EQ(riv->Status, ZModflowPackage::BuildCancelled);
-    EXPECT_TRUE(riv->rebuildInputFile);
-    riv->templateStatus = ZModflowPackage::FileBuilt;
+    EXPECT_EQ(riv->status(), ZModflowPackage::BuildCancelled);
+    EXPECT_TRUE(riv->rebuildWanted());
+    riv->setTemplateStatus(ZModflowPackage::FileBuilt);
     EXPECT_EQ(riv->WritePestTemplateFile(&log, folder()), 3);
-    EXPECT_EQ(riv->templateStatus, ZModflowPackage::BuildCancelled);
-    EXPECT_EQ(riv->Status, ZModflowPackage::BuildCancelled);
+    EXPECT_EQ(riv->templateStatus(), ZModflowPackage::BuildCancelled);
+    EXPECT_EQ(riv->status(), ZModflowPackage::BuildCancelled);
     logText.clear();
     EXPECT_FALSE(riv->CheckModelData(&log));
-    EXPECT_EQ(riv->Status, ZModflowPackage::CheckCancelled);
+    EXPECT_EQ(riv->status(), ZModflowPackage::CheckCancelled);
     EXPECT_TRUE(logText.endsWith(QStringLiteral("...Data Check Canceled by User.\r\n"))) << logText.toStdString();
     model.runSettings().stopRequested = false;
 
     logText.clear();
     const QString missing = folder() + QStringLiteral("missing/");
-    riv->rebuildInputFile = true;
+    riv->setRebuildWanted(true);
     EXPECT_EQ(riv->WriteInputFile(&log, missing), 5);
-    EXPECT_EQ(riv->Status, ZModflowPackage::FileNotWritable);
+    EXPECT_EQ(riv->status(), ZModflowPackage::FileNotWritable);
     EXPECT_TRUE(logText.endsWith(QStringLiteral("Modflow River Package\r\n...Could not open the following file for "
                                                 "writing.\r\n   %1modflow.riv\r\n")
                                      .arg(missing)))
@@ -194,7 +194,7 @@ TEST_F(RIVPackage, TemplateAndSearchUseActiveParameterNumbers)
     setActivePestParameters(model, QStringList{"RIV_3", "RIV_10000"});
     EXPECT_EQ(riv->SearchPestParameters(true), QStringList({"RIV_3@150"}));
     EXPECT_EQ(riv->WritePestTemplateFile(&log, folder()), 1) << logText.toStdString();
-    EXPECT_EQ(riv->templateStatus, ZModflowPackage::FileBuilt);
+    EXPECT_EQ(riv->templateStatus(), ZModflowPackage::FileBuilt);
     EXPECT_TRUE(logText.startsWith(QStringLiteral("Build template file pest.riv for Modflow River Package.\r\n")));
     const QStringList lines = fileLines("pest.riv");
     ASSERT_EQ(lines.size(), 3 + 2 + 5 + 2 + 1);
@@ -321,14 +321,14 @@ TEST_F(RIVPackage, OlderStoredFormsLoadAndAreRewrittenCurrent)
         XDataStream s(&single, QIODevice::WriteOnly);
         s << QList<ZModflowRIVCell>{reach(0, 1, 1, 5, 6, 4)};
     }
-    riv->CellDataVersion = 2.0;
+    riv->setCellDataVersion(2.0);
     ASSERT_TRUE(riv->writeCellsHeader(1, 1));
     ASSERT_TRUE(riv->writeCellsRow(1, riv->cellsSingleRowName(), single));
 
     bool found = false;
     QVector<ZModflowRIVCell> xml = riv->LoadCells(0, found);
     ASSERT_EQ(xml.size(), 1);
-    EXPECT_EQ(riv->CellDataVersion, 1.0);
+    EXPECT_EQ(riv->cellDataVersion(), 1.0);
     EXPECT_EQ(xml.at(0).Stage, 8.0);
     EXPECT_EQ(xml.at(0).Condfact, 1.0);
     ASSERT_EQ(xml.at(0).conc.size(), 100);
@@ -359,15 +359,15 @@ TEST_F(RIVPackage, PeriodsDisplayAndSavedStatus)
     ASSERT_TRUE(riv->LoadData(1, 0, -1, false, false));
     ASSERT_EQ(riv->m_Cells.size(), 3);
     EXPECT_EQ(riv->m_Cells.at(0).Stage, 5.0);
-    ASSERT_EQ(riv->displayCells.size(), 1) << "reaches without conductance are not drawn";
-    EXPECT_EQ(riv->displayCells.at(0).values[0], 1.0);
+    ASSERT_EQ(riv->displayCells().size(), 1) << "reaches without conductance are not drawn";
+    EXPECT_EQ(riv->displayCells().at(0).values[0], 1.0);
     EXPECT_EQ(riv->GetCellValue(1 + 1 * 10, 1), 5.0);
     EXPECT_EQ(riv->GetCellValue(1 + 1 * 10, 6), 0.0);
 
     // Saving period 3 stores the mark that it is used with the settings of the same save.
     ASSERT_TRUE(riv->LoadData(2, 0, -1, false, false));
     ASSERT_TRUE(riv->SaveData(2, 0, -1));
-    riv->PeriodDataStatus.clear();
+    riv->setPeriodDataStatus({});
     riv->GetBasicSettingsXML();
     EXPECT_TRUE(riv->PeriodInUse(2));
     EXPECT_EQ(riv->GetSinkSourceCount(), 3);
@@ -387,7 +387,7 @@ TEST_F(RIVPackage, TransportSourcesCarryConcentrations)
     riv->Active = false;
     EXPECT_TRUE(riv->GetSinkSourceCells(nullptr, 0).isEmpty());
     riv->Active = true;
-    riv->includeConcInTransportModel = false;
+    riv->setIncludeConcInTransportModel(false);
     EXPECT_TRUE(riv->GetSinkSourceCells(nullptr, 0).isEmpty());
 }
 

@@ -299,7 +299,7 @@ TEST_F(SFR2Editing, ArrayImportSetsOneAttributeOfTheCurrentLayer)
             EXPECT_NEAR(ZModflowSFR2Package::attribute(sfr->Reaches.at(i), c.variable - 1), c.expected.at(i), 1e-9)
                 << c.variable << " " << c.operation << " reach " << i;
     }
-    EXPECT_TRUE(sfr->currentValues.isEmpty());
+    EXPECT_TRUE(sfr->currentValues().isEmpty());
     EXPECT_FALSE(sfr->ImportReachArray(path("values.2DMatrix"), 0, 0, 0, "ALL"));
     EXPECT_TRUE(interaction.messages.isEmpty());
 }
@@ -434,12 +434,12 @@ TEST_F(SFR2Editing, EachHighlightParameterIsThePropertyRowOfItsPlace)
         SCOPED_TRACE(parameter);
         const CellPropertyRow& row = rows.at(2 + parameter);
         EXPECT_STREQ(row.fieldKey, parameters.at(parameter));
-        sfr->FloodFillParameter = parameter;
+        sfr->setFloodFillParameter(parameter);
         EXPECT_EQ(QString::number(sfr->highlightValue(reach), 'g', 8), row.value);
     }
-    sfr->FloodFillParameter = ZModflowSFR2Package::kBoundaryTypeHighlight;
+    sfr->setFloodFillParameter(ZModflowSFR2Package::kBoundaryTypeHighlight);
     EXPECT_EQ(sfr->highlightValue(reach), 2.0);
-    sfr->FloodFillParameter = 13;
+    sfr->setFloodFillParameter(13);
     EXPECT_EQ(sfr->highlightValue(reach), 4.0) << "beyond the parameters: the segment";
 }
 
@@ -620,7 +620,7 @@ TEST_F(SFR2Editing, VertexDialogWritesItsCopyOnlyOnOk)
     line.AppendVertex(10, 0);
     line.vertices[0].values = sameValues(ModflowCell::NoValue, 8);
     sfr->polylines = {line};
-    sfr->pickedVertex = 0;
+    sfr->setPickedVertex(0);
     accept = false;
     editVertex();
     ASSERT_EQ(vertexAsked.size(), 1);
@@ -631,12 +631,12 @@ TEST_F(SFR2Editing, VertexDialogWritesItsCopyOnlyOnOk)
     EXPECT_TRUE(sfr->polylines.at(0).properties.isEmpty());
 
     accept = true;
-    sfr->modified = false;
+    sfr->setModified(false);
     editVertex();
     QList<double> expected = sameValues(0.0, 16);
     expected[0] = 0.25;
     EXPECT_EQ(sfr->polylines.at(0).vertices.at(0).values, expected);
-    EXPECT_TRUE(sfr->modified);
+    EXPECT_TRUE(sfr->isModified());
 }
 
 // ---- Values ----
@@ -648,9 +648,9 @@ TEST_F(SFR2Editing, HighlightMeansOfTheCellsReaches)
     ZModflowSFR2Cell low = reachAt(0, 0, 1, 4);
     low.strtop = 10;
     place({high, low, reachAt(1, 1, 2, 7)});
-    sfr->FloodFillParameter = 4;
+    sfr->setFloodFillParameter(4);
     EXPECT_EQ(sfr->LayerHighlightValues(0), QList<double>({0, 15, 0, 0, 0, 0}));
-    sfr->FloodFillParameter = 13;
+    sfr->setFloodFillParameter(13);
     EXPECT_EQ(sfr->LayerHighlightValues(0), QList<double>({0, 3, 0, 0, 0, 0}));
     EXPECT_EQ(sfr->RowSectionHighlightValues(1), QList<double>({0, 0, 0, 0, 0, 7}));
     EXPECT_EQ(sfr->ColumnSectionHighlightValues(1), QList<double>({3, 0, 0, 0}));
@@ -741,7 +741,7 @@ TEST_F(SFR2Editing, ModifyDataWithinRangeLayerAndArea)
     sfr->ModifyData({}, 0, 0, "all", 3, 2, 2, 0, 0, -1, false, false);
     EXPECT_EQ(sfr->Reaches.at(0).rchlen, 3);
     EXPECT_EQ(sfr->Reaches.at(1).rchlen, 2.0000001);
-    EXPECT_EQ(sfr->lastModifiedMarks, QList<int>({1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(sfr->lastModifiedMarks(), QList<int>({1, 0, 0, 0, 0, 0}));
 
     // A polygon over the first column narrows the reaches; an unknown area changes nothing.
     sfr->polygons = {rectangle(0, 0, 10, 20, 0, 1)};

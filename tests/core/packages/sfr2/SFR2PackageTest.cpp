@@ -145,8 +145,8 @@ TEST_F(SFR2Package, SettingsReachesAndPeriodsComeBackInAFreshPackage)
     EXPECT_TRUE(sfr->LoadData(1, 0, -1, true, false)) << "period 2 takes period 1's data";
     EXPECT_EQ(sfr->Reaches.first().boundaryType, 0);
     EXPECT_EQ(sfr->Reaches.last().boundaryType, -1);
-    ASSERT_EQ(sfr->displayCells.size(), 2);
-    EXPECT_EQ(sfr->displayCells.at(1).values[0], 1.0);
+    ASSERT_EQ(sfr->displayCells().size(), 2);
+    EXPECT_EQ(sfr->displayCells().at(1).values[0], 1.0);
 }
 
 TEST_F(SFR2Package, SettingsOfVersionTwoKeepTheReachesAsElements)
@@ -253,7 +253,7 @@ TEST_F(SFR2Package, InputFileLinesPeriodsAndTabFiles)
     oc->SaveFlow = false;
     EXPECT_TRUE(written().at(5).startsWith("2 1 0 0 1 0.0001 508 0 1 "));
 
-    sfr->PeriodDataStatus.clear();
+    sfr->setPeriodDataStatus({});
     lines = written();
     EXPECT_TRUE(lines.at(8).startsWith("         0")) << "no data in period 1";
     EXPECT_TRUE(lines.at(9).startsWith("        -1"));
@@ -265,7 +265,7 @@ TEST_F(SFR2Package, TemplateMarksOnlyActiveParameters)
     EXPECT_EQ(sfr->WritePestTemplateFile(nullptr, folder()), -1) << "no parameter numbers";
     sfr->Reaches[1].parameterNumber = 3;
     storePeriod(0, {segment(1)});
-    const qint32 inputStatus = sfr->Status;
+    const qint32 inputStatus = sfr->status();
     ASSERT_EQ(sfr->WritePestTemplateFile(nullptr, folder()), 1);
     QStringList lines = fileLines(folder() + "pest.sfr2");
     EXPECT_EQ(lines.first(), "ptf !");
@@ -274,7 +274,7 @@ TEST_F(SFR2Package, TemplateMarksOnlyActiveParameters)
     ASSERT_EQ(sfr->WritePestTemplateFile(nullptr, folder()), 1);
     lines = fileLines(folder() + "pest.sfr2");
     EXPECT_EQ(lines.at(7), "1 1 2 1 2 10 5 0.001 1 ! SFRHC_3     ! ");
-    EXPECT_EQ(sfr->Status, inputStatus);
+    EXPECT_EQ(sfr->status(), inputStatus);
 }
 
 // Item 2 carries the channel from ISFROPT 1, the unsaturated zone from 2 and its vertical
@@ -340,7 +340,7 @@ TEST_F(SFR2Package, CheckReportsSegmentsAndReaches)
         sfr->Reaches.clear();
         for (int i = 0; i < c.reachNumbers.size(); ++i)
             sfr->Reaches << streamReach(0, 0, i, 1, c.reachNumbers.at(i));
-        sfr->PeriodDataStatus.clear();
+        sfr->setPeriodDataStatus({});
         ZModflowSFR2Segment s = segment(1);
         s.width1 = c.width;
         storePeriod(0, {s});
@@ -448,7 +448,7 @@ TEST_F(SFR2Import, ReachesSegmentsAndTheWrittenFileReadBackTheSame)
     const QList<ZModflowSFR2Cell> reaches = sfr->Reaches;
     const QString again = folder() + "again/";
     QDir().mkpath(again);
-    sfr->rebuildInputFile = true;
+    sfr->setRebuildWanted(true);
     ASSERT_EQ(sfr->WriteInputFile(nullptr, again), 1);
     QFile::remove(folder() + "input.sfr");
     QFile::copy(again + "modflow.sfr2", folder() + "input.sfr");
@@ -528,7 +528,7 @@ TEST_F(SFR2Import, AModelOfTheProgramsOwnKeepsTheDefaults)
     sfr->fileISTCB2 = ZModflowSFR2Package::kStreamOutputOfOutputControl;
     sfr->WriteSettingsXML();
     QByteArray settings;
-    ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(sfr->modelId(), "ModelData", sfr->key + "_SettingsXML", settings));
+    ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(sfr->modelId(), "ModelData", sfr->key() + "_SettingsXML", settings));
     for (const char* key : {"Const=", "Dleak=", "FileISTCB2="})
         EXPECT_FALSE(settings.contains(key)) << key;
     EXPECT_FALSE(sfr->keepsStreamOutputUnit());

@@ -43,7 +43,7 @@ protected:
     QStringList written(ZModflowSolverPackage& package)
     {
         model.runSettings().SelectedModflowSolver = package.m_Type;
-        package.rebuildInputFile = true;
+        package.setRebuildWanted(true);
         EXPECT_TRUE(package.SetBasicSettingsXML());  // the writer reads the stored settings
         QString log;
         QTextStream logStream(&log);
@@ -100,7 +100,7 @@ protected:
     static QByteArray storedDocument(ZModflowSolverPackage& package)
     {
         QByteArray bytes;
-        ModelDataStore::readByteArrayGlobal(package.modelId(), "ModelData", package.key + "_BasicSettingsXML", bytes);
+        ModelDataStore::readByteArrayGlobal(package.modelId(), "ModelData", package.key() + "_BasicSettingsXML", bytes);
         return bytes;
     }
 
@@ -234,10 +234,10 @@ TEST_F(SolverPackagesTest, OnlyTheSelectedSolverWritesAFileAndANameFileLine)
         model.runSettings().SelectedModflowSolver = solvers[selected]->m_Type;
         for (int i = 0; i < solvers.size(); ++i) {
             ZModflowSolverPackage& solver = *solvers[i];
-            solver.rebuildInputFile = true;
+            solver.setRebuildWanted(true);
             QFile::remove(folder.path() + "/" + solver.m_qsOutputFileName);
             const int written = solver.WriteInputFile(nullptr, folder.path() + "/");
-            EXPECT_EQ(written, i == selected ? 1 : -1) << solver.key.toStdString();
+            EXPECT_EQ(written, i == selected ? 1 : -1) << solver.key().toStdString();
             EXPECT_EQ(QFile::exists(folder.path() + "/" + solver.m_qsOutputFileName), i == selected);
             EXPECT_EQ(solver.GetNameFileEntry(), i == selected ? lines[i] : QString());
         }
@@ -516,7 +516,7 @@ TEST_F(SolverPackagesTest, AFailedImportKeepsTheSettings)
     for (ZModflowSolverPackage* solver : QList<ZModflowSolverPackage*>{&sip, &de4, &gmg, &pcgn, &nwt}) {
         ASSERT_TRUE(solver->SetBasicSettingsXML());
         const QByteArray stored = storedDocument(*solver);
-        EXPECT_FALSE(importText(*solver, "# only a comment\n\n   \n")) << solver->key.toStdString();
+        EXPECT_FALSE(importText(*solver, "# only a comment\n\n   \n")) << solver->key().toStdString();
         EXPECT_TRUE(importLog.contains("Failed")) << importLog.toStdString();
         EXPECT_FALSE(importLog.contains("imported successfully"));
         EXPECT_EQ(storedDocument(*solver), stored);
@@ -549,13 +549,13 @@ TEST_F(SolverPackagesTest, SettingsComeBackFromTheStoredDocument)
         ZModflowGMGPackage gmg(model.packageParts());
         gmg.ISC = 4;
         gmg.RELAX = 0.7;
-        gmg.Status = ZModflowPackage::DataChanged;
+        gmg.setStatus(ZModflowPackage::DataChanged);
         ASSERT_TRUE(gmg.SetBasicSettingsXML());
     }
     ZModflowGMGPackage gmg(model.packageParts());
     EXPECT_EQ(gmg.ISC, 4);
     EXPECT_DOUBLE_EQ(gmg.RELAX, 0.7);
-    EXPECT_EQ(gmg.Status, ZModflowPackage::DataChanged);
+    EXPECT_EQ(gmg.status(), ZModflowPackage::DataChanged);
 
     // Earlier documents keep WSEED as an integer.
     ZModflowSIPPackage sip(model.packageParts());

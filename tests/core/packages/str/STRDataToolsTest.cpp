@@ -52,12 +52,12 @@ protected:
 
 TEST_F(STRDataTools, ModifyDataChangesValuesInRangeLayerAndAreaAndMarksThePackage)
 {
-    str->modified = false;
+    str->setModified(false);
     str->ModifyData("", ZModflowSTRCell::Slope, 3, "ALL", 2, 0, 1, 0, 0, -1, false, false);
     EXPECT_EQ(slopeOf(0), 1.0) << "in range and layer";
     EXPECT_EQ(slopeOf(1), 2.0) << "out of range";
     EXPECT_EQ(slopeOf(2), 0.5) << "another layer";
-    EXPECT_TRUE(str->modified);
+    EXPECT_TRUE(str->isModified());
 
     str->ModifyData("", ZModflowSTRCell::Conductance, 0, "all", 0, -1e300, 1e300, 0, 0, -1, true, false);
     EXPECT_EQ(str->m_PeriodData.Reaches.at(2).Cond, 1e-20) << "conductance stays positive";
@@ -175,7 +175,7 @@ TEST_F(STRDataTools, CopyLayerDataReplacesTheTargetLayersReachesInThePeriod)
     QByteArray copiedShapes;
     ASSERT_TRUE(ModelDataStore::readByteArray(model.m_id, "ModelData", "MDT_STR_polylinesXML", 1, 1, -1, copiedShapes));
     EXPECT_EQ(copiedShapes, shapes);
-    EXPECT_TRUE(str->modified);
+    EXPECT_TRUE(str->isModified());
 }
 
 TEST_F(STRDataTools, RefinementSplitsConductanceAndNumbersEachSegmentAgain)

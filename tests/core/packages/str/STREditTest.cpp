@@ -93,7 +93,7 @@ TEST_F(STREdit, AnAcceptedEditReplacesTheCellsReachesAtTheEndOfTheList)
     EXPECT_EQ(kept.reach, 2);
     EXPECT_EQ(kept.cellindex3D, 1 * 3 + 1);
     EXPECT_EQ(str->ICALC, 1);
-    EXPECT_EQ(str->displayCells.size(), 2);
+    EXPECT_EQ(str->displayCells().size(), 2);
 }
 
 TEST_F(STREdit, ARowSectionEditPlacesTheReachInTheSectionCell)
@@ -174,7 +174,7 @@ TEST_F(STREdit, ResetFillsTheLayerOrTheModelWithTheEnteredReaches)
 
 TEST_F(STREdit, HighlightValuesAreTheMeanOfTheChosenReachValue)
 {
-    str->FloodFillParameter = 2;
+    str->setFloodFillParameter(2);
     str->m_PeriodData.Reaches = {editedReach(0, 1, 2, 1, 3), editedReach(0, 1, 2, 1, 4), editedReach(0, 0, 0, 1, 3),
                                  editedReach(1, 1, 2, 1, 9)};
     const QList<double> layer = str->LayerHighlightValues(0);
@@ -190,7 +190,7 @@ TEST_F(STREdit, HighlightValuesAreTheMeanOfTheChosenReachValue)
     EXPECT_EQ(section.at(1 * 3 + 2), 9.0) << "the section shows every layer";
     EXPECT_EQ(section.at(0), 0.0) << "row 0's reach is not in the section";
 
-    str->FloodFillParameter = 42;
+    str->setFloodFillParameter(42);
     EXPECT_EQ(str->highlightValue(editedReach(0, 0, 0, 7, 1)), 7.0) << "another index compares the segment";
 }
 

@@ -146,8 +146,8 @@ TEST_F(STRPackage, PeriodsAndSettingsComeBackInAFreshPackage)
     EXPECT_EQ(back, reach);
     ASSERT_EQ(str->m_PeriodData.Segments.size(), 1);
     EXPECT_EQ(str->m_PeriodData.Segments.first(), segment);
-    ASSERT_EQ(str->displayCells.size(), 1);
-    EXPECT_EQ(str->displayCells.first().values[0], 1.0);
+    ASSERT_EQ(str->displayCells().size(), 1);
+    EXPECT_EQ(str->displayCells().first().values[0], 1.0);
 
     // The displayed period again without force: nothing is read.
     str->m_PeriodData.Reaches.clear();
@@ -279,10 +279,10 @@ TEST_F(STRPackage, EachHighlightParameterIsThePropertyRowOfItsPlace)
         SCOPED_TRACE(parameter);
         const CellPropertyRow& row = rows.at(2 + parameter);
         EXPECT_STREQ(row.fieldKey, parameters.at(parameter)->key());
-        str->FloodFillParameter = parameter;
+        str->setFloodFillParameter(parameter);
         EXPECT_EQ(QString::number(str->highlightValue(reach), 'G', 8), row.value);
     }
-    str->FloodFillParameter = 11;
+    str->setFloodFillParameter(11);
     EXPECT_EQ(str->highlightValue(reach), 3.0) << "beyond the parameters: the segment";
 }
 
@@ -387,7 +387,7 @@ TEST_F(STRPackage, ParameterSearchAndTemplate)
 
     setActivePestParameters(model, {"STR_7"});
     ASSERT_EQ(str->WritePestTemplateFile(nullptr, folder()), 1);
-    EXPECT_EQ(str->templateStatus, 1);
+    EXPECT_EQ(str->templateStatus(), 1);
     const QStringList lines = fileLines(folder() + "pest.str");
     EXPECT_EQ(lines.at(0), "ptf !");
     EXPECT_EQ(lines.at(3), "         2         1         0 -- 5. ITMP IRDFLG IPTFLG");
@@ -589,7 +589,7 @@ TEST_F(STRImport, Modflow2005FreeFormatWritesAndReadsBackTheSame)
 
     const QString built = folder() + "built/";
     QDir().mkpath(built);
-    str->rebuildInputFile = true;
+    str->setRebuildWanted(true);
     ASSERT_EQ(str->WriteInputFile(nullptr, built), 1);
     const QByteArray text = testsupport::readWholeFile(built + "modflow.str");
     ASSERT_TRUE(import(QString::fromLatin1(text), 1, &log)) << log.toStdString();
@@ -748,7 +748,7 @@ TEST_F(STRPackage, ReachFileRoundTripAndItsRecords)
     a.condfact = 0;
     a.cellindex2D = a.cellindex3D = 1 * 3 + 2;
     EXPECT_EQ(str->m_PeriodData.Reaches.at(0), a);
-    EXPECT_TRUE(str->modified);
+    EXPECT_TRUE(str->isModified());
 
     // The older marker, a comment line that uses up a record, a record outside the grid; a
     // layer written "1.0" is layer 1.
@@ -790,12 +790,12 @@ TEST_F(STRPackage, AFileReadInPartChangesNoReach)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         str->m_PeriodData.Reaches = reaches;
-        str->modified = false;
+        str->setModified(false);
         interaction.messages.clear();
         EXPECT_FALSE(c.import());
         EXPECT_EQ(str->m_PeriodData.Reaches, reaches);
-        EXPECT_FALSE(str->modified);
-        EXPECT_TRUE(str->currentValues.isEmpty());
+        EXPECT_FALSE(str->isModified());
+        EXPECT_TRUE(str->currentValues().isEmpty());
         ASSERT_EQ(interaction.messages.size(), 1);
         EXPECT_TRUE(interaction.messages.at(0).contains(c.message)) << interaction.messages.at(0).toStdString();
     }
@@ -838,11 +838,11 @@ TEST_F(STRPackage, ReachValuesFromAnArrayFile)
     str->m_PeriodData.Reaches = {strReach(0, 0, 0, 1, 1), strReach(0, 1, 2, 1, 2), strReach(0, 0, 1, 1, 3)};
     const QString path = folder() + "values.2DMatrix";
     testsupport::writeWholeFile(path, "#2DMATRIX\n3 2\n3.7 0 0\n0 0 5\n");
-    str->modified = false;
+    str->setModified(false);
     ASSERT_TRUE(str->ImportReachValues(path, 0, 9, 0, 1, 1, 2, 3, "ALL"));
     EXPECT_EQ(str->m_PeriodData.Reaches.at(0).parameterNumber, 3) << "3.7 truncated";
     EXPECT_EQ(str->m_PeriodData.Reaches.at(1).parameterNumber, 5);
-    EXPECT_TRUE(str->modified) << "the package is to be saved";
+    EXPECT_TRUE(str->isModified()) << "the package is to be saved";
     ASSERT_TRUE(str->ImportReachValues(path, 0, 2, 4, 1, 1, 2, 3, "ALL"));
     EXPECT_DOUBLE_EQ(str->m_PeriodData.Reaches.at(0).stage, 10 / 3.7);
     EXPECT_EQ(str->m_PeriodData.Reaches.at(2).stage, 10.0) << "divided by 0: unchanged";

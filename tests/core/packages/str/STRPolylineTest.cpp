@@ -89,7 +89,7 @@ TEST_F(STRPolylines, PiecesInActiveCellsAreNumberedAlongTheLineAndOnlyTheFirstTa
     }
     ASSERT_EQ(str->m_PeriodData.Segments.size(), 1) << "the segment record keeps its upstream segment";
     EXPECT_EQ(str->m_PeriodData.Segments.first().Iupseg, 4);
-    EXPECT_TRUE(str->modified);
+    EXPECT_TRUE(str->isModified());
 }
 
 TEST_F(STRPolylines, SegmentZeroGivesNothingAndASecondLineOfTheSegmentReplacesTheFirst)
@@ -143,7 +143,7 @@ protected:
         line.AppendVertex(25, 15);
         line.vertices[0].values = {ModflowCell::NoValue, 2};
         line.vertices[0].conc = {ModflowCell::NoValue};
-        str->pickedVertex = 0;
+        str->setPickedVertex(0);
     }
     void editVertex()
     {
@@ -160,14 +160,14 @@ protected:
 
 TEST_F(STRVertexEdit, ACancelledEditLeavesTheVertexAsItWas)
 {
-    str->modified = false;
+    str->setModified(false);
     editVertex();
     EXPECT_EQ(asked.properties, (QList<double>{3, 0}));
     EXPECT_EQ(asked.values, (QList<double>{0, 2, 0, 0, 0, 0, 0, 0, 0}));
     const ZBaseline2D& line = str->polylines[0];
     EXPECT_EQ(line.properties, QList<double>{3});
     EXPECT_EQ(line.vertices[0].values, (QList<double>{ModflowCell::NoValue, 2}));
-    EXPECT_FALSE(str->modified);
+    EXPECT_FALSE(str->isModified());
 }
 
 TEST_F(STRVertexEdit, AnAcceptedEditWritesThePolylineAndVertex)
@@ -187,7 +187,7 @@ TEST_F(STRVertexEdit, AnAcceptedEditWritesThePolylineAndVertex)
     EXPECT_EQ(line.vertices[0].values.at(0), 11);
     EXPECT_TRUE(line.AutoLayerNumber);
     EXPECT_EQ(str->ICALC, 1);
-    EXPECT_TRUE(str->modified);
+    EXPECT_TRUE(str->isModified());
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ protected:
     // The lines of the input file the package writes into the project folder.
     QStringList written()
     {
-        package->rebuildInputFile = true;
+        package->setRebuildWanted(true);
         EXPECT_EQ(package->WriteInputFile(nullptr, folder()), 1);
         return fileLines(folder() + m_inputFile);
     }

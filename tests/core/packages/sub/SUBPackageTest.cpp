@@ -56,7 +56,7 @@ protected:
     }
     QStringList written()
     {
-        sub->rebuildInputFile = true;
+        sub->setRebuildWanted(true);
         EXPECT_EQ(sub->WriteInputFile(nullptr, folder.path() + "/"), 1);
         QStringList lines;
         EXPECT_TRUE(readCrLfLines(folder.filePath("modflow.sub"), lines));
@@ -253,7 +253,7 @@ TEST_F(SUBPackageTest, InputFileHoldsTheItemsOfTheStoredPackage)
     EXPECT_EQ(lines.size(), zone + 8);
     EXPECT_EQ(sub->GetNameFileEntry(), "SUB" + QString(14, ' ') + "127 modflow.sub\r\n");
 
-    sub->rebuildInputFile = false;
+    sub->setRebuildWanted(false);
     EXPECT_EQ(sub->WriteInputFile(nullptr, folder.path() + "/"), -1);
 }
 
@@ -431,7 +431,7 @@ TEST_F(SUBPackageTest, DataToolsWorkOnTheFieldsArrayOnly)
     EXPECT_EQ(sub->arrays(Sub::Sfv)[0], (QList<double>{1, 2, 3, 4, 5, 6}));
     for (const Sub::ArrayKind kind : {Sub::HC, Sub::Sfe, Sub::Com})
         EXPECT_EQ(sub->arrays(kind)[0], filled(6, kind + 1)) << Sub::arrayKind(kind).name;
-    EXPECT_TRUE(sub->currentValues.isEmpty());
+    EXPECT_TRUE(sub->currentValues().isEmpty());
     EXPECT_FALSE(sub->dataExchange()->ImportData({matrix, 0, 4, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL",
                                                   {}})) << "no fifth field";
 
@@ -447,7 +447,7 @@ TEST_F(SUBPackageTest, DataToolsWorkOnTheFieldsArrayOnly)
 
     // A held array that does not cover the grid is never replaced by a tool.
     sub->arrays(Sub::Com)[0] = {1, 2};
-    sub->loadedPeriod = -1;
+    sub->setLoadedPeriod(-1);
     EXPECT_FALSE(sub->ApplySourceData("MDT_SUB_SFV.0", -1, -1, -1, 0, 0, 3, "ALL", -1));
     EXPECT_EQ(sub->arrays(Sub::Com)[0], (QList<double>{1, 2}));
 

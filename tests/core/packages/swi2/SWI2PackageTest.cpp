@@ -59,7 +59,7 @@ protected:
     }
     QStringList written()
     {
-        swi->rebuildInputFile = true;
+        swi->setRebuildWanted(true);
         EXPECT_EQ(swi->WriteInputFile(nullptr, folder.path() + "/"), 1);
         QStringList lines;
         EXPECT_TRUE(readCrLfLines(folder.filePath("modflow.swi"), lines));
@@ -126,7 +126,7 @@ TEST_F(SWI2PackageTest, DefaultsWriteTheItemsWithNuPaddedToItsCount)
     EXPECT_EQ(lines.size(), 12);
     EXPECT_EQ(swi->GetNameFileEntry(), "SWI2" + QString(13, ' ') + "123 modflow.swi\r\n");
 
-    swi->rebuildInputFile = false;
+    swi->setRebuildWanted(false);
     EXPECT_EQ(swi->WriteInputFile(nullptr, folder.path() + "/"), -1);
 }
 
@@ -325,9 +325,9 @@ TEST_F(SWI2PackageTest, LayersAreStoredAsRowsAndSurfacesBeyondNsrfLoadAsZeros)
 
     // The highlight's array by the highlight parameter.
     EXPECT_EQ(swi->LayerHighlightValues(1), swi->CurrentISOURCE);
-    swi->FloodFillParameter = 1;
+    swi->setFloodFillParameter(1);
     EXPECT_EQ(swi->LayerHighlightValues(1), swi->CurrentZeta.value(0));
-    swi->FloodFillParameter = 11;
+    swi->setFloodFillParameter(11);
     EXPECT_TRUE(swi->LayerHighlightValues(1).isEmpty());
 
     // The build stores the edited layer first.
@@ -453,7 +453,7 @@ TEST_F(SWI2PackageTest, AShapeEditorShowsUnsetValuesAsZeroAndTakesItsAnswer)
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 0, kUnset);
     polygon.values = filled(3, kUnset);
     swi->polygons = {polygon};
-    swi->pickedVertex = 0;
+    swi->setPickedVertex(0);
     answerWith({}, false);
     editShape(true);
     EXPECT_EQ(shownRequest.role, Swi::EditRequest::Polygon);
@@ -463,13 +463,13 @@ TEST_F(SWI2PackageTest, AShapeEditorShowsUnsetValuesAsZeroAndTakesItsAnswer)
     answerWith(swiValues(2, -4));
     editShape(true);
     EXPECT_EQ(swi->polygons[0].values, swiValues(2, -4));
-    EXPECT_TRUE(swi->modified);
+    EXPECT_TRUE(swi->isModified());
 
     ZBaseline2D polyline(1);
     polyline.AppendVertex(0, 0);
     polyline.AppendVertex(30, 20);
     swi->polylines = {polyline};
-    swi->pickedVertex = 1;
+    swi->setPickedVertex(1);
     answerWith(swiValues(3, -6));
     editShape(false);
     EXPECT_EQ(shownRequest.role, Swi::EditRequest::Vertex);
@@ -504,13 +504,13 @@ TEST_F(SWI2PackageTest, ARowSectionIsSavedIntoTheEditedLayersOnly)
     model->packageSet().editingData = nullptr;
     swi->SaveRowSection(-1, -1, 1, false);
     EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 0), (QList<double>{1, 2, 3, 4, 5, 6})) << "not edited: nothing written";
-    EXPECT_EQ(swi->sectionEditedLayers, (QList<int>{0, 1}));
+    EXPECT_EQ(swi->sectionEditedLayers(), (QList<int>{0, 1}));
     model->packageSet().editingData = swi.get();
     swi->SaveRowSection(-1, -1, 1, false);
     EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 0), (QList<double>{1, 2, 3, 4, 5, 9}));
     EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 1), (QList<double>{0, 0, 0, 7, 0, 0})) << "made as zeros, then written";
     EXPECT_EQ(stored("MDT_SWI2_ZETA9", 1), (QList<double>{0, 0, 0, -7, 0, 0}));
-    EXPECT_TRUE(swi->sectionEditedLayers.isEmpty());
+    EXPECT_TRUE(swi->sectionEditedLayers().isEmpty());
 
     // All layers: the cached row goes into every layer.
     swi->RowSectionISOURCE = {11, 12, 13, 21, 22, 23};
@@ -523,7 +523,7 @@ TEST_F(SWI2PackageTest, ARowSectionIsSavedIntoTheEditedLayersOnly)
     ASSERT_TRUE(swi->CopySectionData(false, -1, -1, 0, 1));
     EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 1), (QList<double>{21, 22, 23, 21, 22, 23}));
     EXPECT_EQ(swi->CurrentISOURCE, (QList<double>{11, 12, 13, 11, 12, 13}));
-    EXPECT_EQ(swi->sectionRow, 1);
+    EXPECT_EQ(swi->sectionRow(), 1);
 }
 
 TEST_F(SWI2PackageTest, CopiedCellsPasteIntoTheStoredArraysAndEachViewKeepsItsOwnCopy)
@@ -544,11 +544,11 @@ TEST_F(SWI2PackageTest, CopiedCellsPasteIntoTheStoredArraysAndEachViewKeepsItsOw
 
     // The highlight compares the chosen field's section.
     QList<double> highlighted;
-    swi->FloodFillParameter = 1;
+    swi->setFloodFillParameter(1);
     swi->ShowColumnSection(1, [&](const QList<double>& values) { highlighted = values; });
     EXPECT_EQ(highlighted, swi->ColumnSectionZeta.value(0));
     highlighted.clear();
-    swi->FloodFillParameter = 11;
+    swi->setFloodFillParameter(11);
     swi->ShowColumnSection(1, [&](const QList<double>& values) { highlighted = values; });
     EXPECT_TRUE(highlighted.isEmpty()) << "beyond the ten surfaces kept";
 }

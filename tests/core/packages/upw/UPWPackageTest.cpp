@@ -32,7 +32,7 @@ TEST_F(UPWPackageTest, WritesDescriptionIphdryAndNoRewetting)
     project->useRewetting();
     for (bool iphdry : {true, false}) {
         project->model->runSettings().IPHDRY = iphdry;
-        upw->rebuildInputFile = true;
+        upw->setRebuildWanted(true);
         ASSERT_EQ(upw->WriteInputFile(nullptr, project->outputFolder()), 1);
         const QStringList file = project->read("modflow.upw").split("\r\n");
         EXPECT_TRUE(file[0].startsWith("#Modflow Upstream Weighting Package Input File; Built by "));

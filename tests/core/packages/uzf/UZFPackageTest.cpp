@@ -74,7 +74,7 @@ protected:
     }
     int writeInputFile()
     {
-        uzf->rebuildInputFile = true;
+        uzf->setRebuildWanted(true);
         uzf->WriteSettings();
         return uzf->WriteInputFile(nullptr, folder.path() + "/");
     }
@@ -321,7 +321,7 @@ TEST_F(UZFPackageTest, BudgetUnitsFollowTheOutputControl)
     EXPECT_EQ(uzf->GetNameFileEntry(), "UZF" + QString(12, ' ') + "  125 modflow.uzf\r\n");
 
     QFile::remove(folder.filePath("modflow.uzf"));
-    uzf->rebuildInputFile = false;
+    uzf->setRebuildWanted(false);
     EXPECT_EQ(uzf->WriteInputFile(nullptr, folder.path() + "/"), -1);
     EXPECT_FALSE(QFile::exists(folder.filePath("modflow.uzf")));
 }
@@ -840,15 +840,15 @@ TEST_F(UZFPackageTest, EditorGetsValuesAndSettingsAndGivesThemBack)
 
     // Accepted unchanged: the package stays unmodified; changed: the cell and the settings.
     answer = offered.at(0);
-    uzf->modified = false;
+    uzf->setModified(false);
     editCell(*uzf, CellEditPlace::CurrentCell, editor);
-    EXPECT_FALSE(uzf->modified);
+    EXPECT_FALSE(uzf->isModified());
     answer[ZModflowUZFPackage::InfiltrationVariable] = 0.5;
     answer[12] = 3;      // NUZTOP
     answer[20] = 1;      // IUZFOPT
     answer[19] = 0;      // IETFLG
     editCell(*uzf, CellEditPlace::CurrentCell, editor);
-    EXPECT_TRUE(uzf->modified);
+    EXPECT_TRUE(uzf->isModified());
     EXPECT_EQ(uzf->FINF.at(4), 0.5);
     EXPECT_EQ(uzf->FINF.at(0), 0.0);
     EXPECT_EQ(uzf->NUZTOP, 3);
@@ -860,7 +860,7 @@ TEST_F(UZFPackageTest, EditorGetsValuesAndSettingsAndGivesThemBack)
     line.AppendVertex(10, 0);
     line.vertices[0].values = filled(12, ZModflowFlowPackage::kNoValue);
     uzf->polylines = {line};
-    uzf->pickedVertex = 0;
+    uzf->setPickedVertex(0);
     answer.clear();
     offered.clear();
     editShape(*uzf, false, editor);

@@ -37,10 +37,10 @@ protected:
 TEST_F(WELPackage, IdentityAndNameFileLine)
 {
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::WEL), wel);
-    EXPECT_EQ(wel->key, QStringLiteral("MDT_WEL"));
-    EXPECT_EQ(wel->color0, QColor(255, 0, 0));
-    EXPECT_EQ(wel->color1, QColor(125, 125, 125));
-    EXPECT_EQ(wel->color2, QColor(0, 0, 255));
+    EXPECT_EQ(wel->key(), QStringLiteral("MDT_WEL"));
+    EXPECT_EQ(wel->color0(), QColor(255, 0, 0));
+    EXPECT_EQ(wel->color1(), QColor(125, 125, 125));
+    EXPECT_EQ(wel->color2(), QColor(0, 0, 255));
     wel->m_qsOutputFileName.clear();
     EXPECT_EQ(wel->GetNameFileEntry(), QStringLiteral("WEL") + QString(14, ' ') + QStringLiteral("126 modflow.wel\r\n"));
     EXPECT_EQ(wel->m_qsOutputFileName, QStringLiteral("modflow.wel"));
@@ -65,8 +65,8 @@ TEST_F(WELPackage, InputFileLines)
     named.name = QStringLiteral("P1");
     ASSERT_TRUE(wel->SaveCells(1, {unnamed, named, well(0, 9, 9, 0)}, true));
     EXPECT_EQ(write(), 1) << logText.toStdString();
-    EXPECT_EQ(wel->Status, ZModflowPackage::FileBuilt);
-    EXPECT_FALSE(wel->rebuildInputFile);
+    EXPECT_EQ(wel->status(), ZModflowPackage::FileBuilt);
+    EXPECT_FALSE(wel->rebuildWanted());
     const QStringList lines = fileLines("modflow.wel");
     ASSERT_EQ(lines.size(), 2 + 3 + 3);
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow Well Package Input File; Built by ")));
@@ -99,7 +99,7 @@ TEST_F(WELPackage, TemplateMarksOnlyDefinedParameters)
     setActivePestParameters(model, QStringList{"WEL_5"});
     EXPECT_EQ(wel->SearchPestParameters(true), QStringList({"WEL_5@7"}));
     EXPECT_EQ(wel->WritePestTemplateFile(&log, folder()), 1) << logText.toStdString();
-    EXPECT_EQ(wel->templateStatus, ZModflowPackage::FileBuilt);
+    EXPECT_EQ(wel->templateStatus(), ZModflowPackage::FileBuilt);
     const QStringList lines = fileLines("pest.wel");
     ASSERT_EQ(lines.size(), 3 + 3 + 5);
     EXPECT_EQ(lines.at(0), QStringLiteral("ptf !"));
@@ -113,11 +113,11 @@ TEST_F(WELPackage, AStoppedTemplateReportsItselfAndLeavesTheInputFileStatus)
 {
     ASSERT_TRUE(wel->SaveCells(0, {well(0, 0, 0, -100, 5)}, true));
     setActivePestParameters(model, QStringList{"WEL_5"});
-    wel->Status = ZModflowPackage::FileBuilt;
+    wel->setStatus(ZModflowPackage::FileBuilt);
     model.runSettings().stopRequested = true;
     EXPECT_EQ(wel->WritePestTemplateFile(&log, folder()), 3);
-    EXPECT_EQ(wel->templateStatus, ZModflowPackage::BuildCancelled);
-    EXPECT_EQ(wel->Status, ZModflowPackage::FileBuilt);
+    EXPECT_EQ(wel->templateStatus(), ZModflowPackage::BuildCancelled);
+    EXPECT_EQ(wel->status(), ZModflowPackage::FileBuilt);
     EXPECT_TRUE(logText.contains(QStringLiteral("...Build Canceled by User.\r\n")));
 }
 
@@ -164,9 +164,9 @@ TEST_F(WELPackage, StorageCountsAndTransportSources)
     EXPECT_EQ(list.at(0).ITYPE, 2);
     EXPECT_EQ(list.at(0).cellindex3D, 3 + (2 + 1 * 10) * 10);
     EXPECT_EQ(list.at(0).conc.at(0), 7.5);
-    wel->includeConcInTransportModel = false;
+    wel->setIncludeConcInTransportModel(false);
     EXPECT_TRUE(wel->GetSinkSourceCells(nullptr, 0).isEmpty());
-    wel->includeConcInTransportModel = true;
+    wel->setIncludeConcInTransportModel(true);
     wel->Active = false;
     EXPECT_TRUE(wel->GetSinkSourceCells(nullptr, 0).isEmpty());
 }
@@ -224,7 +224,7 @@ TEST_F(WELPackage, RowsStoredInFullLoadTheSameAndAreStoredAgainCompactly)
     QList<double> custom = ZModflowWELCell().conc;
     custom[1] = 0.125;
     const QByteArray chunk = twoWellChunk(true, custom);
-    wel->CellDataVersion = 2.1;
+    wel->setCellDataVersion(2.1);
     ASSERT_TRUE(wel->writeCellsHeader(1, 2));
     ASSERT_TRUE(wel->writeCellsRow(1, wel->cellsChunkName(0), chunk));
     wel->SetPeriodStatus(1, 1, 1);
@@ -263,7 +263,7 @@ TEST_F(WELPackage, RowsStoredInFullLoadTheSameAndAreStoredAgainCompactly)
     EXPECT_EQ(again.at(0).Q, -4.5);
     EXPECT_EQ(again.at(1).conc, custom);
     EXPECT_EQ(again.at(1).name, QStringLiteral("P1"));
-    wel->rebuildInputFile = true;
+    wel->setRebuildWanted(true);
     EXPECT_EQ(write(), 1) << logText.toStdString();
     EXPECT_EQ(fileLines("modflow.wel").mid(1), fileOfFullRows);
 
@@ -389,19 +389,21 @@ TEST_F(WELPackage, DisplayCellsAreTheCurrentWellsAfterEachRefresh)
 {
     wel->m_Cells = {well(0, 1, 2, -1), well(1, 3, 4, -2), well(0, 5, 6, -3)};
     wel->RefreshDisplayCells(0);
-    const QList<ModflowCell> earlier = wel->displayCells;
+    const QList<ModflowCell> earlier = wel->displayCells();
     wel->RefreshDisplayCells(0);
-    wel->displayCells[0].values[1] = 9;
-    wel->displayCells[0].name = QStringLiteral("left over");
+    QList<ModflowCell> stale = wel->displayCells();
+    stale[0].values[1] = 9;
+    stale[0].name = QStringLiteral("left over");
+    wel->setDisplayCells(stale);
     const QVector<ZModflowWELCell> lists[] = {{well(1, 7, 8, -4)},
                                            {well(0, 0, 0, 5), well(0, 1, 1, 6), well(1, 2, 2, 7), well(1, 3, 3, 8)},
                                            {}};
     for (const QVector<ZModflowWELCell>& wells : lists) {
         wel->m_Cells = wells;
         wel->RefreshDisplayCells(0);
-        ASSERT_EQ(wel->displayCells.size(), wells.size());
+        ASSERT_EQ(wel->displayCells().size(), wells.size());
         for (int i = 0; i < wells.size(); ++i) {
-            const ModflowCell& shown = wel->displayCells.at(i);
+            const ModflowCell& shown = wel->displayCells().at(i);
             EXPECT_EQ(std::make_tuple(shown.Layer, shown.Row, shown.Column, shown.values[0]),
                       std::make_tuple(wells[i].Layer, wells[i].Row, wells[i].Column, wells[i].Q)) << i;
             EXPECT_EQ(std::make_tuple(shown.values[1], shown.name, shown.DataVersion), std::make_tuple(0.0, QString(), 1.0)) << i;
@@ -427,8 +429,8 @@ TEST_F(WELPackage, PeriodsWithoutOwnDataShowTheLatestEarlierOne)
         EXPECT_TRUE(wel->LoadData(c.period, 0, -1, false, false)) << c.period;
         ASSERT_EQ(wel->m_Cells.size(), c.wells) << c.period;
         EXPECT_EQ(wel->m_Cells.first().Q, c.firstRate) << c.period;
-        EXPECT_EQ(wel->displayCells.size(), c.wells) << c.period;
-        EXPECT_EQ(wel->loadedPeriod, c.period);
+        EXPECT_EQ(wel->displayCells().size(), c.wells) << c.period;
+        EXPECT_EQ(wel->loadedPeriod(), c.period);
     }
     EXPECT_FALSE(wel->LoadPeriodData(1));
     ASSERT_TRUE(wel->LoadPeriodData(0));

@@ -89,7 +89,7 @@ TEST_F(WettingTest, EveryEditStoresTheRewettingSettingsIntoTheDiscretization)
     EXPECT_EQ(project.dis->IWETIT, 3);
     EXPECT_DOUBLE_EQ(project.dis->WETFCT, 0.5);
     EXPECT_EQ(project.dis->IHDWET, 1);
-    EXPECT_DOUBLE_EQ(wetting->currentValues.at(5), 1e-3);
+    EXPECT_DOUBLE_EQ(wetting->currentValues().at(5), 1e-3);
     EXPECT_DOUBLE_EQ(wetting->GetCurrentCellValue(), 1e-3);
 
     editor.accept = false;
@@ -111,7 +111,7 @@ TEST_F(WettingTest, CopiedSectionValuesReachTheStoredArray)
 TEST_F(WettingTest, NewPolygonStartsAtZeroAndKeepsItWhenCancelled)
 {
     wetting->polygons.append(rectangle(0, 0, 20, 20, 1, ShapeValues::noValue));
-    wetting->pickedVertex = 0;
+    wetting->setPickedVertex(0);
     editor.accept = false;
     editPolygon();
     ASSERT_EQ(editor.seen.size(), 1);

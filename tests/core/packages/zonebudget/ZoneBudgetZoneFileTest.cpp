@@ -61,7 +61,7 @@ TEST_F(ZoneFileTest, ZoneArraysAsInternalOrConstantRecords)
     storeZones(0, {1, 1, 2, 1, 2, 2});
     auto zones = zoneObject(model());
     EXPECT_EQ(zones->getType(), XEnum::MDT_ZoneBudget) << "whatever type built it";
-    EXPECT_EQ(zones->key, "MDT_NumericZone") << "its rows stay those of the type it was built with";
+    EXPECT_EQ(zones->key(), "MDT_NumericZone") << "its rows stay those of the type it was built with";
     EXPECT_EQ(zones->m_qsOutputFileName, "zonebudget.zones");
     EXPECT_EQ(writtenFile(*zones, project.folder.path()),
               "1 2 3\r\nINTERNAL () -1  -- 2. Zone Array of Layer 1\r\n1 1 2 \r\n1 2 2 \r\n");
@@ -230,19 +230,19 @@ TEST_F(ZoneFileTest, TheStoredSettingsComeBackWithTheirTimeOfChange)
     const QDateTime changed(QDate(2020, 3, 1), QTime(12, 0), Qt::UTC);
     {
         auto zones = zoneObject(model());
-        zones->ModifiedDateTime = changed;
-        zones->color1 = QColor(10, 20, 30);
+        zones->setModifiedDateTime(changed);
+        zones->setColor1(QColor(10, 20, 30));
         zones->compositeZones = {composite("A", {1, 2})};
         ASSERT_TRUE(zones->SetBasicSettingsXML());
     }
     auto built = zoneObject(model());
-    EXPECT_EQ(built->ModifiedDateTime, changed);
-    EXPECT_EQ(built->color1, QColor(10, 20, 30));
+    EXPECT_EQ(built->modifiedDateTime(), changed);
+    EXPECT_EQ(built->color1(), QColor(10, 20, 30));
     EXPECT_EQ(built->compositeZones.size(), 1) << "read once";
     ASSERT_EQ(built->WriteInputFile(nullptr, project.folder.path() + "/"), 1);
     auto opened = zoneObject(model());
-    EXPECT_EQ(opened->ModifiedDateTime, changed);
-    EXPECT_EQ(opened->Status, built->Status) << "the build's result is stored";
+    EXPECT_EQ(opened->modifiedDateTime(), changed);
+    EXPECT_EQ(opened->status(), built->status()) << "the build's result is stored";
 }
 
 }  // namespace

@@ -353,7 +353,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
     ZPolygon2D polygon = rectangle(0, 0, 10, 10, 1, ZModflowFlowPackage::kNoValue);
     polygon.values = QVector<double>(5, ZModflowFlowPackage::kNoValue).toList();
     evt->polygons.append(polygon);
-    evt->pickedVertex = 0;
+    evt->setPickedVertex(0);
     QString groupTitle;
     QList<double> shown;
     {
@@ -448,7 +448,7 @@ TEST_F(EvapotranspirationDialogs, EtsSegmentApplyAndTheEditorsOptions)
     ZPolygon2D polygon = rectangle(0, 0, 10, 10, 1, ZModflowFlowPackage::kNoValue);
     polygon.values = QVector<double>(23, ZModflowFlowPackage::kNoValue).toList();
     ets->polygons.append(polygon);
-    ets->pickedVertex = 0;
+    ets->setPickedVertex(0);
     {
         ModalDriver<ModflowETSDialog> driver([&](ModflowETSDialog* dialog) {
             dialog->sbNETSEG->setValue(3);
@@ -477,7 +477,7 @@ TEST_F(EvapotranspirationDialogs, HighlightChoicesAndTheSegmentsList)
     ASSERT_EQ(evtChoice->count(), 5);
     EXPECT_EQ(evtChoice->itemText(3), "ET Withdrawn Layer");
     evtChoice->setCurrentIndex(2);
-    EXPECT_EQ(evt->FloodFillParameter, 2);
+    EXPECT_EQ(evt->floodFillParameter(), 2);
     EXPECT_TRUE(session.isChanged());
 
     ets->NETSEG = 3;
@@ -498,7 +498,7 @@ TEST_F(EvapotranspirationDialogs, HighlightChoicesAndTheSegmentsList)
     EXPECT_EQ(ets->NETSEG, 1);
     EXPECT_EQ(etsChoice->count(), 5);
     EXPECT_EQ(etsChoice->currentIndex(), 2);
-    EXPECT_EQ(ets->FloodFillParameter, 2);
+    EXPECT_EQ(ets->floodFillParameter(), 2);
 }
 
 TEST_F(EvapotranspirationDialogs, PropertyTableRowsOfTheArealPackages)

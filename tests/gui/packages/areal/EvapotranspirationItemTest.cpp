@@ -68,7 +68,7 @@ TEST_F(EvapotranspirationItemTest, TheMenuEntriesMakeThePackagesWithTheirItems)
     EXPECT_NE(dynamic_cast<XModflowModelEVTSettingTable*>(evtItem->settingTable()), nullptr);
     appData.session().setChanged(false);
     choice->setCurrentIndex(choice->findText("ET Extinction Depth"));
-    EXPECT_EQ(dynamic_cast<ZModflowEVTPackage*>(evtItem->getData())->FloodFillParameter, 2);
+    EXPECT_EQ(dynamic_cast<ZModflowEVTPackage*>(evtItem->getData())->floodFillParameter(), 2);
     EXPECT_TRUE(appData.session().isChanged());
 }
 

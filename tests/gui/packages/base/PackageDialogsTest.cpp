@@ -77,7 +77,7 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
     EXPECT_TRUE(project.session.isChanged());
     EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.001);
     EXPECT_DOUBLE_EQ(pcg->RCLOSE, 5);
-    EXPECT_EQ(pcg->Status, ZModflowPackage::DataChanged);
+    EXPECT_EQ(pcg->status(), ZModflowPackage::DataChanged);
 }
 
 TEST_F(PackageDialogsTest, PcgEigenvalueChoiceFollowsThePolynomialMethod)
@@ -99,7 +99,7 @@ TEST_F(PackageDialogsTest, OcRefusesANonNumericHnoflowAndMarksFlowPackagesForHdr
     auto* upw = new LeastPackage(project.model->packageParts(), Kind::UPW, "UPW");
     auto* bas = new LeastPackage(project.model->packageParts(), Kind::Basic, "BAS6");
     for (ZModflowPackage* p : {bcf, lpf, upw, bas})
-        p->Status = ZModflowPackage::FileMissing;
+        p->setStatus(ZModflowPackage::FileMissing);
     {
         ModflowOCDialog dialog(nullptr, oc, QString());
         dialog.show();
@@ -109,7 +109,7 @@ TEST_F(PackageDialogsTest, OcRefusesANonNumericHnoflowAndMarksFlowPackagesForHdr
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(watcher.texts(), QStringList{"HNOFLOW must be a numeric value."});
-        EXPECT_EQ(oc->Status, ZModflowPackage::FileMissing);
+        EXPECT_EQ(oc->status(), ZModflowPackage::FileMissing);
     }
     ModflowOCDialog dialog(nullptr, oc, QString());
     dialog.show();
@@ -119,16 +119,16 @@ TEST_F(PackageDialogsTest, OcRefusesANonNumericHnoflowAndMarksFlowPackagesForHdr
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(project.model->runSettings().HDRY, -777);
     for (ZModflowPackage* p : {bcf, lpf, upw})
-        EXPECT_EQ(p->Status, ZModflowPackage::DataChanged) << p->m_qsDisplayName.toStdString();
-    EXPECT_EQ(bas->Status, ZModflowPackage::FileMissing) << "HNOFLOW did not change";
-    EXPECT_EQ(oc->Status, ZModflowPackage::DataChanged);
+        EXPECT_EQ(p->status(), ZModflowPackage::DataChanged) << p->m_qsDisplayName.toStdString();
+    EXPECT_EQ(bas->status(), ZModflowPackage::FileMissing) << "HNOFLOW did not change";
+    EXPECT_EQ(oc->status(), ZModflowPackage::DataChanged);
 }
 
 TEST_F(PackageDialogsTest, OcMarksUpwWhenIphdryChanges)
 {
     auto* oc = new ZModflowOCPackage(project.model->packageParts());
     auto* upw = new LeastPackage(project.model->packageParts(), Kind::UPW, "UPW");
-    upw->Status = ZModflowPackage::FileBuilt;
+    upw->setStatus(ZModflowPackage::FileBuilt);
     const bool before = project.model->runSettings().IPHDRY;
     ModflowOCDialog dialog(nullptr, oc, QString());
     QTableWidgetItem* item = dialog.table->item(ModflowOCDialog::IPHDRY, 1);
@@ -136,7 +136,7 @@ TEST_F(PackageDialogsTest, OcMarksUpwWhenIphdryChanges)
     item->setCheckState(before ? Qt::Unchecked : Qt::Checked);
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(project.model->runSettings().IPHDRY, !before);
-    EXPECT_EQ(upw->Status, ZModflowPackage::DataChanged);
+    EXPECT_EQ(upw->status(), ZModflowPackage::DataChanged);
 }
 
 // One row per time step of the model, its drawdown reference checked where the package has one;

@@ -69,8 +69,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
         canvas->SetCameraView(100, 20, 100);
         appData.mapView().updateViewScaleFactors();
-        river.displayCells = {cellAt(0, 0, 0, 2), cellAt(1, 0, 0, 2), cellAt(2, 0, 0, 0), cellAt(3, 0, 0, 2),
-                              cellAt(4, 0, 0, 2)};
+        river.setDisplayCells({cellAt(0, 0, 0, 2), cellAt(1, 0, 0, 2), cellAt(2, 0, 0, 0), cellAt(3, 0, 0, 2),
+                              cellAt(4, 0, 0, 2)});
     }
     void TearDown() override { delete canvas; }
     QList<QColor> cellColours(VModflowPackage& visual)
@@ -99,13 +99,13 @@ TEST_F(PackageVisual, ClassesMergeTheirOwnRunsAndAHiddenClassShowsTheMap)
     vtkPolyData* data = planData(visual);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->GetNumberOfPolys(), 3);
-    const QColor red = river.color2, gray = river.color1;
+    const QColor red = river.color2(), gray = river.color1();
     QList<QColor> colours = cellColours(visual);
     for (int i : {0, 1, 3, 4})
         EXPECT_TRUE(nearColour(colours[i], red)) << "cell " << i << " " << colours[i].name().toStdString();
     EXPECT_TRUE(nearColour(colours[2], gray)) << colours[2].name().toStdString();
 
-    river.IsVisible1 = false;
+    river.setVisible1(false);
     ASSERT_TRUE(visual.Update(false));
     EXPECT_EQ(planData(visual)->GetNumberOfPolys(), 2);
     colours = cellColours(visual);
@@ -114,9 +114,9 @@ TEST_F(PackageVisual, ClassesMergeTheirOwnRunsAndAHiddenClassShowsTheMap)
     EXPECT_TRUE(nearColour(colours[3], red));
 
     // Changed colours show at the next update.
-    river.color2 = QColor(0, 160, 0);
+    river.setColor2(QColor(0, 160, 0));
     visual.Update(false);
-    EXPECT_TRUE(nearColour(cellColours(visual)[0], river.color2));
+    EXPECT_TRUE(nearColour(cellColours(visual)[0], river.color2()));
 }
 
 TEST_F(PackageVisual, EachRunIsOneRingOverTheGridNodesWithItsClassAtEveryPoint)
@@ -173,20 +173,20 @@ TEST_F(PackageVisual, OnlyVisibleCellsAreBuiltAfterPanning)
 
 TEST_F(PackageVisual, ListPackagesDrawEverySquare)
 {
-    river.displayCells << cellAt(4, 0, 0, -1) << cellAt(1, 0, 1, 5);
+    river.setDisplayCells(river.displayCells() + QList<ModflowCell>{cellAt(4, 0, 0, -1), cellAt(1, 0, 1, 5)});
     VModflowListPackage list(river, &appData.mapView());
     ASSERT_TRUE(list.Update(false));
     vtkPolyData* data = planData(list);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->GetNumberOfPolys(), 6) << "the layer's cells, one over another at one position";
     const QList<QColor> colours = cellColours(list);
-    EXPECT_TRUE(nearColour(colours[2], river.color1));
-    EXPECT_TRUE(nearColour(colours[0], river.color2));
+    EXPECT_TRUE(nearColour(colours[2], river.color1()));
+    EXPECT_TRUE(nearColour(colours[0], river.color2()));
 }
 
 TEST_F(PackageVisual, SectionsDrawTheRowsCellsOfEveryLayer)
 {
-    river.displayCells << cellAt(1, 0, 1, -4) << cellAt(0, 1, 0, 3);
+    river.setDisplayCells(river.displayCells() + QList<ModflowCell>{cellAt(1, 0, 1, -4), cellAt(0, 1, 0, 3)});
     VModflowPackage visual(river, &appData.mapView());
     SectionViewStandIn section(2.0);
     ASSERT_TRUE(visual.UpdateSectionView(0, section));

@@ -41,15 +41,15 @@ TEST_F(SpeciesArraySelectorTest, ChangingTheSpeciesReachesTheEditedArray)
     model->grid().currentSpeciesIndex = 0;
     model->packageSet().editingData = &sconc;
     ASSERT_TRUE(sconc.StartEdit());
-    sconc.currentValues[0] = 3.0;
-    sconc.modified = true;
+    sconc.setCurrentValue(0, 3.0);
+    sconc.setModified(true);
 
     DiscretizationMenu* menu = window->discretizationMenu();
     menu->updateSpeciesComboBox();
     ASSERT_EQ(menu->speciesComboBox->count(), 2);
     menu->speciesComboBox->setCurrentIndex(menu->speciesComboBox->findData(1));
     EXPECT_EQ(model->grid().currentSpeciesIndex, 1);
-    EXPECT_EQ(sconc.currentValues, (QList<double>{5.0, 6.0}));
+    EXPECT_EQ(sconc.currentValues(), (QList<double>{5.0, 6.0}));
     QList<double> species0;
     ASSERT_TRUE(model->readStoredReals("MDT_MT3DSCONC", 0, -1, 0, species0));
     EXPECT_EQ(species0, (QList<double>{3.0, 2.0})) << "the old species' layer was stored on the switch";

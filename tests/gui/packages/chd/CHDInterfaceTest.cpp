@@ -150,8 +150,8 @@ TEST_F(CHDInterface, AColourChosenInTheSettingTableDrawsEveryCell)
     }
     item.releasePackage();
     chd->m_pItem = nullptr;
-    EXPECT_EQ(chd->color0, chosen);
-    EXPECT_EQ(chd->color2, chosen);
+    EXPECT_EQ(chd->color0(), chosen);
+    EXPECT_EQ(chd->color2(), chosen);
 
     EXPECT_TRUE(visual->Update(false));
     visual->Show(false);

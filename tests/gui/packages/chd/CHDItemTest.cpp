@@ -25,7 +25,7 @@ TEST_F(CHDItemTest, TheItemBindsTheModelsCHDPackageWithItsDisplayAndTable)
     auto* item = new XModflowModelCHDItem(modelItem, modelItem->childFolder("PackageFolder"));
     EXPECT_EQ(item->text(0), "Time-Variant Specified Head");
     EXPECT_EQ(item->getData(), chd);
-    EXPECT_EQ(chd->item, item);
+    EXPECT_EQ(chd->item(), item);
     EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_CHD), item);
     EXPECT_NE(item->getVisual(), nullptr);
     EXPECT_NE(dynamic_cast<XModflowModelCHDSettingTable*>(item->settingTable()), nullptr);

@@ -167,7 +167,7 @@ protected:
         polygon.values = {1.5e-7, 250, 9, 4, 0, 0.12345, 12000, -2, 0, ModflowCell::NoValue};
         polygon.conc = {ModflowCell::NoValue};
         drt->polygons = {polygon};
-        drt->pickedVertex = 0;
+        drt->setPickedVertex(0);
         model.grid().currentLayer = 0;
     }
     ~DRTShapeEditing() override { PackageRecordEdits::setShapeEditor(PackageKind::DRT, {}); }

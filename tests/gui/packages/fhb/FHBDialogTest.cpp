@@ -250,7 +250,7 @@ TEST_F(FHBDialog, ATimeWithoutAValueIsWrittenAsTheSeriesTableShowsIt)
     ASSERT_EQ(here.size(), 2);
     EXPECT_EQ(here.at(0).var.last(), kNoValue) << "the project keeps the marker: the time has no value";
 
-    fhb->rebuildInputFile = true;
+    fhb->setRebuildWanted(true);
     QString logText;
     QTextStream log(&logText);
     ASSERT_EQ(fhb->WriteInputFile(&log, project.folder.path() + "/"), 1) << logText.toStdString();
@@ -384,7 +384,7 @@ TEST_F(FHBDialog, ThePackagesShapeEditsGoThroughTheRealDialogs)
     fhb->polygons = {rectangle(0, 0, 30, 20, 1, 0)};
     fhb->polygons[0].values.clear();
     fhb->polygons[0].conc = {kNoValue, kNoValue};
-    fhb->pickedVertex = 0;
+    fhb->setPickedVertex(0);
     {
         ModalDriver<ModflowFHBPolygonDialog> cancel(
             [](ModflowFHBPolygonDialog* dialog) { QTest::mouseClick(dialog->pbCancel, Qt::LeftButton); });
@@ -393,7 +393,7 @@ TEST_F(FHBDialog, ThePackagesShapeEditsGoThroughTheRealDialogs)
     }
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{1, 0, kNoValue, kNoValue}));
 
-    fhb->includeConcInTransportModel = true;
+    fhb->setIncludeConcInTransportModel(true);
     QString shownLabel;
     ModalDriver<ModflowFHBPolygonDialog> ok([&shownLabel](ModflowFHBPolygonDialog* dialog) {
         shownLabel = dialog->label_TimeSeries->text();
@@ -407,7 +407,7 @@ TEST_F(FHBDialog, ThePackagesShapeEditsGoThroughTheRealDialogs)
     EXPECT_EQ(shownLabel, "Time Series of Specified-Head");
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{Cell::SpecifiedFlow, 3}));
     EXPECT_EQ(fhb->polygons.at(0).conc, (QList<double>{0, 0})) << "concentrations without a value are stored as 0";
-    EXPECT_FALSE(fhb->includeConcInTransportModel);
+    EXPECT_FALSE(fhb->includesConcInTransportModel());
 
     fhb->polygons.clear();
     fhb->polylines = {rowPolyline({{4}})};
@@ -437,8 +437,8 @@ protected:
         }
         fhb->m_cells = {flow, head};
         fhb->m_fOpacity = 100;
-        fhb->color0 = QColor(220, 40, 40);
-        fhb->color2 = QColor(40, 60, 220);
+        fhb->setColor0(QColor(220, 40, 40));
+        fhb->setColor2(QColor(40, 60, 220));
     }
 
     ZModflowFHBPackage* fhb = new ZModflowFHBPackage(model.packageParts(), nullptr);  // owned by the model
@@ -455,9 +455,9 @@ TEST_F(FHBSettingTable, ClearingTheFlowShowBoxHidesTheFlowsAndKeepsTheHeads)
     // The colours at the middles of the flow's, the empty and the head's column.
     const auto drawn = [&] { return drawnColours(*canvas, *visual, {120, 200, 280}); };
     QList<QColor> seen = drawn();
-    EXPECT_TRUE(nearColour(seen.at(0), fhb->color0)) << seen.at(0).name().toStdString();
+    EXPECT_TRUE(nearColour(seen.at(0), fhb->color0())) << seen.at(0).name().toStdString();
     EXPECT_TRUE(nearColour(seen.at(1), appData.preferences().backgroundColor)) << seen.at(1).name().toStdString();
-    EXPECT_TRUE(nearColour(seen.at(2), fhb->color2)) << seen.at(2).name().toStdString();
+    EXPECT_TRUE(nearColour(seen.at(2), fhb->color2())) << seen.at(2).name().toStdString();
 
     XModflowPackageItem item(nullptr, nullptr, "Flow and Head Boundary");
     item.adoptPackage(fhb);
@@ -471,11 +471,11 @@ TEST_F(FHBSettingTable, ClearingTheFlowShowBoxHidesTheFlowsAndKeepsTheHeads)
         ASSERT_NE(flowColour, nullptr);
         flowColour->m_pCheckBox->setChecked(false);
     }
-    EXPECT_FALSE(fhb->IsVisible0);
-    EXPECT_EQ(fhb->color0, QColor(220, 40, 40)) << "the colour itself stays";
+    EXPECT_FALSE(fhb->isVisible0());
+    EXPECT_EQ(fhb->color0(), QColor(220, 40, 40)) << "the colour itself stays";
     seen = drawn();
     EXPECT_TRUE(nearColour(seen.at(0), appData.preferences().backgroundColor)) << seen.at(0).name().toStdString();
-    EXPECT_TRUE(nearColour(seen.at(2), fhb->color2)) << seen.at(2).name().toStdString();
+    EXPECT_TRUE(nearColour(seen.at(2), fhb->color2())) << seen.at(2).name().toStdString();
     canvas.reset();
 
     fhb->m_fOpacity = 55.7;
@@ -511,7 +511,7 @@ TEST_F(FHBSettingTable, TheHighlightParameterChoosesTheBoundaryTypeOrTheCellFace
     }
     item.releasePackage();
     fhb->m_pItem = nullptr;
-    EXPECT_EQ(fhb->FloodFillParameter, 1);
+    EXPECT_EQ(fhb->floodFillParameter(), 1);
     const QList<double> shown = fhb->LayerHighlightValues(0);
     ASSERT_EQ(shown.size(), 5);
     EXPECT_EQ(shown.at(1), 3) << "the flow cell's face";

@@ -61,7 +61,7 @@ TEST_F(BDTimeDialogs, TimeListShowsLaterZerosBlankAndOkKeepsTheTableOrder)
     EXPECT_EQ(shown(dialog.tableView, FHBTimeModel::TimeColumn), (QStringList{"0", "10", ""}));
     dialog.OKClicked();
     EXPECT_EQ(fhb->BDTIM, (QList<double>{0, 10})) << "the blank last row is left out";
-    EXPECT_TRUE(fhb->modified);
+    EXPECT_TRUE(fhb->isModified());
 
     fhb->BDTIM = {5, -1, 7};
     FHBTimeDialog second(nullptr, fhb.get(), QString());

@@ -33,10 +33,10 @@ protected:
     std::unique_ptr<Boundary> boundary(double polygonValue)
     {
         auto array = std::make_unique<Boundary>(model.packageParts(), nullptr, "Boundary", "Boundary [-]", -1e9, 1e9);
-        array->currentValues = {1, 1, 1, 1, 1, ShapeValues::noValue};
-        array->loadedLayer = 1;
+        array->setCurrentValues({1, 1, 1, 1, 1, ShapeValues::noValue});
+        array->setLoadedLayer(1);
         array->polygons = {rectangle(0, 0, 10, 20, 0, polygonValue)};
-        array->pickedVertex = 0;
+        array->setPickedVertex(0);
         return array;
     }
     QList<double> expected(double cellValue) const
@@ -49,17 +49,17 @@ TEST_P(BoundaryArray, AReplaceKeepsWholeValuesAndTheModelBuffer)
 {
     const Rounding c = GetParam();
     auto ibound = boundary<ZModflowIBOUND>(c.polygonValue);
-    model.grid().currentLayerIBOUND = ibound->currentValues;
+    model.grid().currentLayerIBOUND = ibound->currentValues();
     ibound->ApplyPolygonData(ShapeValueApplication::Replace);
-    EXPECT_EQ(ibound->currentValues, expected(c.cellValue));
+    EXPECT_EQ(ibound->currentValues(), expected(c.cellValue));
     EXPECT_EQ(model.grid().currentLayerIBOUND, expected(c.cellValue));
     EXPECT_EQ(model.GetCellValue(3 + 6 * 1, "MDT_IBOUND"), c.cellValue) << "read without a reload";
     EXPECT_EQ(stored("MDT_IBOUND", 1), expected(c.cellValue));
 
     auto icbound = boundary<ZModflowICBOUND>(c.polygonValue);
-    model.grid().currentLayerICBOUND = icbound->currentValues;
+    model.grid().currentLayerICBOUND = icbound->currentValues();
     icbound->ApplyAllPolygonData(ShapeValueApplication::Replace);
-    EXPECT_EQ(icbound->currentValues, expected(c.cellValue));
+    EXPECT_EQ(icbound->currentValues(), expected(c.cellValue));
     EXPECT_EQ(model.grid().currentLayerICBOUND, expected(c.cellValue));
     EXPECT_EQ(stored("MDT_ICBOUND", 1), expected(c.cellValue));
 }
@@ -71,14 +71,14 @@ TEST_F(AquiferProperty, AddingAPolygonToABoundaryLeavesFractionsAndTheBufferAlon
 {
     model.grid().currentLayer = 0;
     ZModflowIBOUND ibound(model.packageParts(), nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);
-    EXPECT_EQ(ibound.defaultValue, 1.0);
-    EXPECT_FALSE(ibound.realValued);
-    ibound.currentValues = filled(6, 1.0);
+    EXPECT_EQ(ibound.defaultValue(), 1.0);
+    EXPECT_FALSE(ibound.isRealValued());
+    ibound.setCurrentValues(filled(6, 1.0));
     model.grid().currentLayerIBOUND = filled(6, 1.0);
     ibound.polygons = {rectangle(0, 0, 10, 20, 0, 0.25)};
-    ibound.pickedVertex = 0;
+    ibound.setPickedVertex(0);
     ibound.ApplyPolygonData(ShapeValueApplication::Add);
-    EXPECT_EQ(ibound.currentValues.value(0), 1.25);
+    EXPECT_EQ(ibound.currentValues().value(0), 1.25);
     EXPECT_EQ(model.grid().currentLayerIBOUND, filled(6, 1.0));
 }
 
@@ -86,10 +86,10 @@ TEST_F(AquiferProperty, RestoringIboundMakesTheModelBufferTheEditedLayer)
 {
     model.grid().currentLayer = 0;
     ZModflowIBOUND ibound(model.packageParts(), nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);
-    ibound.currentValues = {1, -1, 0, 1, 1, 1};
+    ibound.setCurrentValues({1, -1, 0, 1, 1, 1});
     model.grid().currentLayerIBOUND = filled(6, 1.0);
     ibound.RestoreIBOUND();
-    EXPECT_EQ(model.grid().currentLayerIBOUND, ibound.currentValues);
+    EXPECT_EQ(model.grid().currentLayerIBOUND, ibound.currentValues());
     EXPECT_EQ(model.GetCellValue(1, "MDT_IBOUND"), -1.0);
 }
 
@@ -100,7 +100,7 @@ TEST_F(AquiferProperty, ModifyingIboundInAPolygonUpdatesRowBufferWorkingFileAndA
     ASSERT_EQ(project.dis->GetNumberOfActiveCells(), 18);
     model.grid().currentLayer = 1;
     ZModflowIBOUND ibound(model.packageParts(), nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);
-    ibound.currentValues = filled(6, 1.0);
+    ibound.setCurrentValues(filled(6, 1.0));
     model.grid().currentLayerIBOUND = filled(6, 1.0);
     ZPolygon2D column0 = rectangle(0, 0, 10, 20, 0, 0.0);
     column0.m_id = "column 0";
@@ -110,13 +110,13 @@ TEST_F(AquiferProperty, ModifyingIboundInAPolygonUpdatesRowBufferWorkingFileAndA
     ibound.ModifyArray("MDT_IBOUND", 0, ShapeValueApplication::Replace, "column 0", 0.0, -1e9, 1e9, 1, 0, 0, true,
                        true);
     const QList<double> expected{0, 1, 1, 0, 1, 1};
-    EXPECT_EQ(ibound.currentValues, expected);
+    EXPECT_EQ(ibound.currentValues(), expected);
     EXPECT_EQ(stored("MDT_IBOUND", 1), expected);
     EXPECT_EQ(stored("MDT_IBOUND", 0), filled(6, 1.0));
     EXPECT_EQ(model.grid().currentLayerIBOUND, expected);
     EXPECT_EQ(model.GetCellValue(3 + 6 * 1, "MDT_IBOUND"), 0.0);
     EXPECT_EQ(project.dis->GetNumberOfActiveCells(), 16);
-    EXPECT_TRUE(ibound.modified);
+    EXPECT_TRUE(ibound.isModified());
 }
 
 }  // namespace

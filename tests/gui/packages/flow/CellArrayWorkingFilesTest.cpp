@@ -94,15 +94,15 @@ TEST_F(CellArray, TheClassificationSurvivesAReopen)
 TEST_F(CellArray, AnotherSpeciesIsLoadedEvenWithoutForce)
 {
     auto conc = array(XEnum::MDT_SandBox1);
-    conc->speciesDependent = true;
-    conc->currentValues = kValues;
+    conc->setSpeciesDependent(true);
+    conc->setCurrentValues(kValues);
     ASSERT_TRUE(conc->SaveData(-1, 0, 0));
-    conc->currentValues = affine(kValues, 10, 0);
+    conc->setCurrentValues(affine(kValues, 10, 0));
     ASSERT_TRUE(conc->SaveData(-1, 0, 1));
     conc->LoadData(-1, 0, 0, true, false);
-    ASSERT_EQ(conc->currentValues, kValues);
+    ASSERT_EQ(conc->currentValues(), kValues);
     conc->LoadData(-1, 0, 1, false, false);
-    EXPECT_EQ(conc->currentValues, affine(kValues, 10, 0));
+    EXPECT_EQ(conc->currentValues(), affine(kValues, 10, 0));
     // What is saved next belongs to species 1 and leaves species 0 alone.
     conc->SaveData(-1, 0, 1);
     EXPECT_EQ(stored("MDT_SandBox1", 0), QList<double>());
@@ -151,7 +151,7 @@ TEST_F(CellArray, AnEditWithoutChangesNeitherStoresNorRebuildsItsFiles)
 
     ASSERT_TRUE(hk->StartEdit());
     ASSERT_TRUE(model.SetCellValue(0, 2, 55.0, "MDT_HK"));
-    hk->modified = true;
+    hk->setModified(true);
     ASSERT_TRUE(hk->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_EQ(model.GetCellValue(index3D(0, 0, 2), "MDT_HK"), 3.0) << "a saved edit makes every file again";
 }
@@ -174,8 +174,8 @@ TEST_F(CellArray, AFailedSaveOrRestoreKeepsTheBackupAndTheEdit)
     auto hk = array();
     ASSERT_TRUE(hk->StartEdit());
     ASSERT_EQ(rows("ModelDataBackup", "MDT_HK"), 3);
-    hk->currentValues[0] = 77;
-    hk->modified = true;
+    hk->setCurrentValue(0, 77);
+    hk->setModified(true);
     for (UserInteraction::Answer choice : {UserInteraction::Yes, UserInteraction::No}) {
         answer = choice;
         messages.clear();
@@ -189,8 +189,8 @@ TEST_F(CellArray, AFailedSaveOrRestoreKeepsTheBackupAndTheEdit)
                                          "could not be saved."
                                        : "The stored data of Horizontal Hydraulic Conductivity of the model "
                                          "'Valley' could not be restored.");
-        EXPECT_TRUE(hk->modified);
-        EXPECT_EQ(hk->currentValues.value(0), 77.0);
+        EXPECT_TRUE(hk->isModified());
+        EXPECT_EQ(hk->currentValues().value(0), 77.0);
         EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 3) << choice;
     }
     answer = UserInteraction::No;
@@ -205,7 +205,7 @@ TEST_F(CellArray, ACopiedLayerGetsTheWorkingFileOfTheCopiedRow)
     model.grid().currentLayer = 0;
     auto hk = array();
     ASSERT_TRUE(hk->StartEdit());
-    ASSERT_EQ(hk->currentValues, kValues);  // layer 0 is loaded; layer 1 is copied
+    ASSERT_EQ(hk->currentValues(), kValues);  // layer 0 is loaded; layer 1 is copied
     ASSERT_TRUE(hk->CopyLayerData(-1, -1, 1, 2));
     EXPECT_EQ(stored("MDT_HK", 2), affine(kValues, 1, 1));
     EXPECT_TRUE(workingFile("MDT_HK", 2));
@@ -277,10 +277,10 @@ TEST_F(FiveLayers, ATopEditedInARowSectionMovesTheBottomAboveEverywhere)
     EXPECT_EQ(stored("MDT_CellBottom", 2).value(at(0, 4)), 70.0);
     EXPECT_EQ(model.GetCellValue(index3D(1, 4, 3), "MDT_CellTop"), 65.0);
     EXPECT_EQ(model.GetCellValue(index3D(1, 4, 2), "MDT_CellBottom"), 65.0);
-    EXPECT_EQ(top->rowSectionValues.value(1 + 3 * 3), 65.0);
-    EXPECT_EQ(top->linkedRowSectionValues.value(1 + 2 * 3), 65.0);
-    EXPECT_TRUE(top->sectionEditedLayers.contains(2));
-    EXPECT_TRUE(top->sectionEditedLayers.contains(3));
+    EXPECT_EQ(top->rowSectionValues().value(1 + 3 * 3), 65.0);
+    EXPECT_EQ(top->linkedRowSectionValues().value(1 + 2 * 3), 65.0);
+    EXPECT_TRUE(top->sectionEditedLayers().contains(2));
+    EXPECT_TRUE(top->sectionEditedLayers().contains(3));
     EXPECT_EQ(stored("MDT_CellTop", 0).value(at(1, 4)), 100.0) << "the edited layer is not the loaded one";
 }
 
@@ -321,7 +321,7 @@ TEST_F(FiveLayers, ASpeciesArrayEditedInASectionChangesThatSpeciesOnly)
         ModelDataStore::readDoubleList("m1", "ModelData", "MDT_MT3DSCONC", 3, -1, 1, species1);
         EXPECT_EQ(species1.value(at(1, 4)), 65.0) << rowSection;
         EXPECT_EQ(species0, speciesRow(0, 3)) << "the other species stays";
-        EXPECT_EQ((rowSection ? sconc.rowSectionValues.value(1 + 3 * 3) : sconc.columnSectionValues.value(4 + 3 * 10)),
+        EXPECT_EQ((rowSection ? sconc.rowSectionValues().value(1 + 3 * 3) : sconc.columnSectionValues().value(4 + 3 * 10)),
                   65.0);
         EXPECT_FALSE(workingFile("MDT_MT3DSCONC", 3));
         ASSERT_TRUE(sconc.FinishEdit(ZObjectData::EditEnd::Keep));
@@ -339,7 +339,7 @@ TEST_F(FiveLayers, CopyingARowSectionStoresItsEditedLayersAndTheNewRowOfEveryLay
     hk->LoadRowSection(-1, -1, 4);
     hk->rowSectionCellValue = 42;
     ASSERT_TRUE(hk->SetRowSectionCellValue(1, 4, 0));
-    hk->rowSectionValues[3 * 3 + 2] = 43;  // changed without the edit: not a changed layer
+    hk->setRowSectionValue(3 * 3 + 2, 43);  // changed without the edit: not a changed layer
     hk->CopyRowSection(-1, -1, 4, 9);
     EXPECT_EQ(stored("MDT_HK", 1).value(at(0, 4)), 42.0);
     EXPECT_EQ(stored("MDT_HK", 3).value(at(2, 4)), 4.0);

@@ -151,16 +151,16 @@ TEST_F(EditWrapper, APolygonReplaceGivesEachArrayItsValueAndNoValueLeavesOneAlon
     const ZModflowAquiferProperty& hk = *w->properties()[0];
     const ZModflowAquiferProperty& numbers = *w->properties()[1];
     w->polygons = {firstTwoCells({0.5, 3})};
-    w->pickedVertex = 0;
+    w->setPickedVertex(0);
     w->ApplyPolygonData(ShapeValueApplication::Replace);
-    EXPECT_EQ(hk.currentValues.mid(0, 3), (QList<double>{0.5, 0.5, 1}));
-    EXPECT_EQ(numbers.currentValues.mid(0, 3), (QList<double>{3, 3, 0}));
-    EXPECT_TRUE(w->modified);
+    EXPECT_EQ(hk.currentValues().mid(0, 3), (QList<double>{0.5, 0.5, 1}));
+    EXPECT_EQ(numbers.currentValues().mid(0, 3), (QList<double>{3, 3, 0}));
+    EXPECT_TRUE(w->isModified());
 
     w->polygons = {firstTwoCells({2, ShapeValues::noValue})};
     w->ApplyAllPolygonData(ShapeValueApplication::Replace);
-    EXPECT_EQ(hk.currentValues.mid(0, 3), (QList<double>{2, 2, 1}));
-    EXPECT_EQ(numbers.currentValues.mid(0, 3), (QList<double>{3, 3, 0}));
+    EXPECT_EQ(hk.currentValues().mid(0, 3), (QList<double>{2, 2, 1}));
+    EXPECT_EQ(numbers.currentValues().mid(0, 3), (QList<double>{3, 3, 0}));
     EXPECT_EQ(model.GetCellValue(1, "MDT_HK_PN"), 3.0);
     EXPECT_EQ(w->GetCellValue(1, 0), 2.0);
     EXPECT_EQ(w->GetCellValue(1, 2), 0.0);
@@ -172,17 +172,17 @@ TEST_F(EditWrapper, NoRestoresBothArraysAndCancelKeepsEditing)
     storeBoth(1.0, 0.0);
     auto w = wrapper();
     ASSERT_TRUE(w->StartEdit());
-    EXPECT_FALSE(w->modified);
+    EXPECT_FALSE(w->isModified());
     EXPECT_GT(backupRows(), 0);
     w->polygons = {firstTwoCells({0.5, 3})};
-    w->pickedVertex = 0;
+    w->setPickedVertex(0);
     w->ApplyPolygonData(ShapeValueApplication::Replace);
     ASSERT_EQ(stored("MDT_HK_PN", 0).value(0), 3.0) << "applied shapes reach the rows at once";
 
     interaction.answer = UserInteraction::Cancel;
     EXPECT_FALSE(EditFinishQuestion::finish(*w, true));
-    EXPECT_TRUE(w->modified);
-    EXPECT_EQ(w->properties()[1]->currentValues.value(0), 3.0);
+    EXPECT_TRUE(w->isModified());
+    EXPECT_EQ(w->properties()[1]->currentValues().value(0), 3.0);
 
     interaction.answer = UserInteraction::No;
     ASSERT_TRUE(EditFinishQuestion::finish(*w, true));
@@ -200,13 +200,13 @@ TEST_F(EditWrapper, TheWorkingFilesHoldTheLayerBeingEditedAlsoWhenItsRowHasAnoth
     store("MDT_HK", 0, {5.0, 6.0});  // shorter than the layer: edited as defaults
     auto w = wrapper();
     ASSERT_TRUE(w->StartEdit());
-    ASSERT_EQ(w->properties()[0]->currentValues, filled(10, 0.0001));
+    ASSERT_EQ(w->properties()[0]->currentValues(), filled(10, 0.0001));
     ASSERT_TRUE(workingFile("MDT_HK", 0) && workingFile("MDT_HK_PN", 0));
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(model.GetCellValue(i, "MDT_HK"), 0.0001) << i;
         EXPECT_EQ(model.GetCellValue(i, "MDT_HK_PN"), 2.0) << i;
     }
-    w->modified = true;
+    w->setModified(true);
     ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_EQ(stored("MDT_HK", 0), filled(10, 0.0001));
     EXPECT_FALSE(workingFile("MDT_HK", 0));
@@ -218,7 +218,7 @@ TEST_F(EditWrapper, AMemberWithoutDataStartsFromItsDefaultsWhichGoAgainWithAnEnd
         store("MDT_HK", layer, filled(10, 1.0));
     auto w = wrapper();
     ASSERT_TRUE(w->StartEdit());
-    EXPECT_FALSE(w->modified) << "defaults are no change";
+    EXPECT_FALSE(w->isModified()) << "defaults are no change";
     for (int layer = 0; layer < 4; ++layer)
         EXPECT_EQ(stored("MDT_HK_PN", layer), filled(10, 0.0)) << layer;
     ASSERT_TRUE(EditFinishQuestion::finish(*w, true));
@@ -235,7 +235,7 @@ TEST_F(EditWrapper, AMemberWithoutDataStartsFromItsDefaultsWhichGoAgainWithAnEnd
     ASSERT_TRUE(w->SetCurrentCellValue());
     ASSERT_TRUE(EditFinishQuestion::finish(*w, true));
     EXPECT_EQ(interaction.questions.size(), 1);
-    EXPECT_EQ(w->properties()[1]->Status, 6);
+    EXPECT_EQ(w->properties()[1]->status(), 6);
     EXPECT_EQ(stored("MDT_HK_PN", 0).value(0), 4.0);
 }
 
@@ -249,7 +249,7 @@ TEST_F(EditWrapper, CopyingALayerCopiesShapesBothArraysAndTheirWorkingFiles)
     ZModflowUtility::savePolygonsToDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 1, -1, -1,
                                          {firstTwoCells({0.5, 3})});
     ASSERT_TRUE(w->CopyLayerData(-1, -1, 1, 3));
-    EXPECT_TRUE(w->modified);
+    EXPECT_TRUE(w->isModified());
     EXPECT_EQ(stored("MDT_HK", 3), filled(10, 8.0));
     EXPECT_EQ(stored("MDT_HK_PN", 3), filled(10, 5.0));
     QList<ZPolygon2D> polygons;
@@ -268,9 +268,9 @@ TEST_F(EditWrapper, PolygonStatisticsCountActiveCellsAndAMissingBoundaryAsActive
     store("MDT_IBOUND", 2, {1, 0, 1, 0, 1, 0, 1, 0, -1, 1});
     auto w = wrapper();
     w->LoadData(-1, 2, -1, true, false);
-    w->properties()[0]->currentValues = {1, 100, 2, 100, 3, 100, 4, 100, 5, 6};
+    w->properties()[0]->setCurrentValues({1, 100, 2, 100, 3, 100, 4, 100, 5, 6});
     w->polygons = {ZPolygon2D(QRectF(0, 20, 50, 20), 1.0, 1)};
-    w->pickedVertex = 0;
+    w->setPickedVertex(0);
     w->DisplayPolygonStatistics();
     ASSERT_EQ(interaction.messages.size(), 1);
     EXPECT_EQ(interaction.messages[0], "Number of cells = 10\nNumber of active cells = 6\nSum of active cell values = "
@@ -296,7 +296,7 @@ TEST_F(EditWrapper, TheCellEditorTakesBothValuesAndTheSameNumbersChangeNothing)
         EXPECT_EQ(same.seen, QStringList{"Aquifer Property: 1, 2"});
         EXPECT_EQ(same.applyShown, QList<bool>{false});
     }
-    EXPECT_FALSE(w->modified);
+    EXPECT_FALSE(w->isModified());
     {
         TwoValueDialogs refused([](TwoValuesInputDialog& dialog) {
             QString text = "10001";
@@ -313,8 +313,8 @@ TEST_F(EditWrapper, TheCellEditorTakesBothValuesAndTheSameNumbersChangeNothing)
         TwoValueDialogs typed(typeIn("4.5", "7"));
         PackageRecordEdits::editCurrentCell(*w, nullptr);
     }
-    EXPECT_TRUE(w->modified);
-    EXPECT_EQ(w->properties()[0]->currentValues.value(8), 4.5);
+    EXPECT_TRUE(w->isModified());
+    EXPECT_EQ(w->properties()[0]->currentValues().value(8), 4.5);
     EXPECT_EQ(model.GetCellValue(8, "MDT_HK_PN"), 7.0);
     EXPECT_EQ(stored("MDT_HK_PN", 0).value(8), 2.0) << "stored when the edit is saved";
     ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
@@ -332,7 +332,7 @@ TEST_F(EditWrapper, ResetForTheEntireModelWritesThePairIntoEveryLayer)
         EXPECT_EQ(all.scopeShown, QList<bool>{true});
         EXPECT_EQ(all.seen, QStringList{"Reset - Aquifer Property: 1, 2"});
     }
-    EXPECT_TRUE(w->modified) << "even with the numbers shown";
+    EXPECT_TRUE(w->isModified()) << "even with the numbers shown";
     for (int layer = 0; layer < 4; ++layer) {
         EXPECT_EQ(stored("MDT_HK", layer), filled(10, 1.0)) << layer;
         EXPECT_EQ(stored("MDT_HK_PN", layer), filled(10, 2.0)) << layer;
@@ -350,7 +350,7 @@ TEST_F(EditWrapper, APolygonWithOneValueGetsASecondAndTakesTheTypedPair)
     ASSERT_TRUE(w->StartEdit());
     ZPolygon2D polygon = firstTwoCells({0.25});
     w->polygons = {polygon};
-    w->pickedVertex = 0;
+    w->setPickedVertex(0);
     int redraws = 0;
     QObject::connect(w.get(), &ZModflowPackage::PolygonChanged, [&redraws] { ++redraws; });
     {
@@ -360,7 +360,7 @@ TEST_F(EditWrapper, APolygonWithOneValueGetsASecondAndTakesTheTypedPair)
         EXPECT_EQ(typed.applyShown, QList<bool>{true});
     }
     EXPECT_EQ(w->polygons[0].values, (QList<double>{0.75, 4}));
-    EXPECT_TRUE(w->modified);
+    EXPECT_TRUE(w->isModified());
     EXPECT_EQ(redraws, 1);
     ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
 }
@@ -374,10 +374,10 @@ TEST_F(EditWrapper, SumOverLayersWorksOnTheValueArrayAndKeepsTheShapes)
     ASSERT_TRUE(w->StartEdit());
     ASSERT_EQ(w->polygons.size(), 1);
     w->SumOverLayers();
-    EXPECT_EQ(w->properties()[0]->currentValues, filled(10, 1.0 + 2 + 3 + 4));
+    EXPECT_EQ(w->properties()[0]->currentValues(), filled(10, 1.0 + 2 + 3 + 4));
     EXPECT_EQ(stored("MDT_HK", 0), filled(10, 10.0));
     EXPECT_EQ(stored("MDT_HK_PN", 0), filled(10, 2.0));
-    EXPECT_TRUE(w->modified);
+    EXPECT_TRUE(w->isModified());
     QList<ZPolygon2D> polygons;
     ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 0, -1, -1, polygons);
     EXPECT_EQ(polygons.size(), 1) << "the member stored the wrapper's shapes, not its own empty list";
@@ -430,18 +430,18 @@ TEST_F(EditWrapper, ModifyingThroughTheWrapperChangesTheNamedMemberInsideTheWrap
     w->polygons = {namedArea()};
 
     w->ModifyData("MDT_HK", 2, ShapeValueApplication::Add, "area", 7, -1e30, 1e30, 0, -1, -1, false, false);
-    EXPECT_FALSE(w->modified) << "there is no third member";
+    EXPECT_FALSE(w->isModified()) << "there is no third member";
 
     // The tool's key is the wrapper's; the member's array is stored under its own.
     w->ModifyData("MDT_HK", 1, ShapeValueApplication::Add, "area", 7, -1e30, 1e30, 0, -1, -1, false, false);
     const QList<double> expected = withFirstTwo(filled(10, 2.0), 9, 9);
-    EXPECT_EQ(numbers.currentValues, expected);
+    EXPECT_EQ(numbers.currentValues(), expected);
     EXPECT_EQ(stored("MDT_HK_PN", 0), expected);
     EXPECT_EQ(model.GetCellValue(1, "MDT_HK_PN"), 9.0);
     EXPECT_EQ(model.GetCellValue(2, "MDT_HK_PN"), 2.0);
     EXPECT_EQ(stored("MDT_HK", 0), filled(10, 1.0));
     EXPECT_TRUE(numbers.polygons.isEmpty()) << "the member's own polygons are back";
-    EXPECT_TRUE(w->modified);
+    EXPECT_TRUE(w->isModified());
 
     ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
     QList<ZPolygon2D> polygons;
@@ -462,13 +462,13 @@ TEST_F(EditWrapper, SourceDataAndImportsLandInTheNamedMemberAndExportsReadIt)
     w->polygons = {namedArea()};
 
     EXPECT_FALSE(w->ApplySourceData("MDT_Ss", 0, -1, -1, ShapeValueApplication::Replace, 0, 2, "area", -1));
-    EXPECT_FALSE(w->modified);
+    EXPECT_FALSE(w->isModified());
     ASSERT_TRUE(w->ApplySourceData("MDT_Ss", 0, -1, -1, ShapeValueApplication::Replace, 0, 1, "area", -1));
     const QList<double> numbers = withFirstTwo(filled(10, 2.0), 11, 12);
     EXPECT_EQ(stored("MDT_HK_PN", 0), numbers) << "only the cells of the wrapper's polygon";
     EXPECT_EQ(model.GetCellValue(1, "MDT_HK_PN"), 12.0);
     EXPECT_EQ(stored("MDT_HK", 0), filled(10, 1.0));
-    EXPECT_TRUE(w->modified);
+    EXPECT_TRUE(w->isModified());
 
     QTemporaryDir dir;
     const QString file = dir.filePath("numbers.txt");
@@ -483,7 +483,7 @@ TEST_F(EditWrapper, SourceDataAndImportsLandInTheNamedMemberAndExportsReadIt)
                                                2, 5, 0, 0,
                               false, 0, "all", {}}));
     EXPECT_EQ(stored("MDT_HK", 0), numbers);
-    EXPECT_EQ(w->properties()[0]->currentValues, numbers);
+    EXPECT_EQ(w->properties()[0]->currentValues(), numbers);
     EXPECT_EQ(model.GetCellValue(0, "MDT_HK"), 11.0);
     EXPECT_EQ(stored("MDT_HK_PN", 0), numbers);
     ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
@@ -518,7 +518,7 @@ TEST_F(EditWrapper, ARasterImportThroughTheWrapperFillsTheNamedMemberInsideThePo
     EXPECT_EQ(stored("MDT_HK", 0), expected);
     EXPECT_EQ(model.GetCellValue(1, "MDT_HK"), 4.5);
     EXPECT_EQ(stored("MDT_HK_PN", 0), filled(10, 2.0));
-    EXPECT_TRUE(w->modified);
+    EXPECT_TRUE(w->isModified());
     ASSERT_TRUE(w->FinishEdit(ZObjectData::EditEnd::Keep));
 }
 

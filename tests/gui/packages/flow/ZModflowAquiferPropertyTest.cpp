@@ -11,44 +11,44 @@ using namespace aquifertest;
 TEST_F(AquiferProperty, ALayerOfAPeriodKeepsItsValuesAndShapes)
 {
     auto hk = array();
-    hk->periodDependent = true;
-    hk->currentValues = kValues;
+    hk->setPeriodDependent(true);
+    hk->setCurrentValues(kValues);
     hk->polygons = {square(5.0)};
     ASSERT_TRUE(hk->SaveData(0, 2, 0));
     EXPECT_EQ(stored("MDT_HK", 2, 0), kValues);
-    EXPECT_EQ(hk->PeriodDataStatus.value(0).ExistenceFlag, 1);
+    EXPECT_EQ(hk->periodDataStatus().value(0).ExistenceFlag, 1);
 
     hk->UnloadData();
-    EXPECT_TRUE(hk->currentValues.isEmpty());
+    EXPECT_TRUE(hk->currentValues().isEmpty());
     EXPECT_TRUE(hk->polygons.isEmpty());
-    EXPECT_EQ(hk->loadedLayer, -2);
+    EXPECT_EQ(hk->loadedLayer(), -2);
 
-    hk->modified = false;
+    hk->setModified(false);
     ASSERT_TRUE(hk->LoadData(0, 2, 0, false, true));
-    EXPECT_EQ(hk->currentValues, kValues);
+    EXPECT_EQ(hk->currentValues(), kValues);
     ASSERT_EQ(hk->polygons.size(), 1);
     EXPECT_EQ(hk->polygons[0].values.value(0), 5.0);
-    EXPECT_EQ(hk->shapesLayer, 2);
-    EXPECT_EQ(hk->shapesPeriod, 0);
-    EXPECT_FALSE(hk->modified);
+    EXPECT_EQ(hk->shapesLayer(), 2);
+    EXPECT_EQ(hk->shapesPeriod(), 0);
+    EXPECT_FALSE(hk->isModified());
 
     // Layer 1 has nothing stored: default values and no shapes, which are no change.
     ASSERT_TRUE(hk->LoadData(0, 1, 0, false, true));
-    EXPECT_EQ(hk->currentValues, filled(6, 0.0001));
+    EXPECT_EQ(hk->currentValues(), filled(6, 0.0001));
     EXPECT_TRUE(hk->polygons.isEmpty());
-    EXPECT_FALSE(hk->modified);
+    EXPECT_FALSE(hk->isModified());
 }
 
 TEST_F(AquiferProperty, APeriodWithoutItsOwnArrayTakesTheLastEarlierOneAndKeepsIt)
 {
     auto rch = array(XEnum::MDT_TransientSandBox1);
-    rch->periodDependent = true;
-    rch->twoDimensional = true;
-    rch->currentValues = kValues;
+    rch->setPeriodDependent(true);
+    rch->setTwoDimensional(true);
+    rch->setCurrentValues(kValues);
     ASSERT_TRUE(rch->SaveData(0, 0, -1));
     rch->UnloadData();
     ASSERT_TRUE(rch->LoadData(1, 0, -1, false, false));
-    EXPECT_EQ(rch->currentValues, kValues);
+    EXPECT_EQ(rch->currentValues(), kValues);
     EXPECT_EQ(stored("MDT_TransientSandBox1", -1, 1), kValues);
     EXPECT_EQ(rch->GetEffectivePeriod(1), 1);
 }
@@ -57,11 +57,11 @@ TEST_F(AquiferProperty, AWronglySizedLayerLoadsAsDefaults)
 {
     ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, {1, 2, 3}));
     auto hk = array();
-    hk->modified = false;
+    hk->setModified(false);
     hk->LoadData(0, 0, -1, true, false);
-    EXPECT_EQ(hk->currentValues.size(), 6);
-    EXPECT_EQ(hk->currentValues.value(0), 0.0001);
-    EXPECT_TRUE(hk->modified) << "the defaults replace the stored layer";
+    EXPECT_EQ(hk->currentValues().size(), 6);
+    EXPECT_EQ(hk->currentValues().value(0), 0.0001);
+    EXPECT_TRUE(hk->isModified()) << "the defaults replace the stored layer";
 }
 
 TEST_F(AquiferProperty, StartingTheFirstEditCreatesEveryLayer)
@@ -74,8 +74,8 @@ TEST_F(AquiferProperty, StartingTheFirstEditCreatesEveryLayer)
         QByteArray shapes;
         EXPECT_TRUE(ModelDataStore::readByteArray("m1", "ModelData", "MDT_HK_polygonsXML", layer, -1, -1, shapes));
     }
-    EXPECT_FALSE(hk->modified) << "the defaults the edit starts from are no change";
-    EXPECT_EQ(hk->loadedLayer, 1);
+    EXPECT_FALSE(hk->isModified()) << "the defaults the edit starts from are no change";
+    EXPECT_EQ(hk->loadedLayer(), 1);
     EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 0);  // nothing existed to back up
 
     hk->currentCellValue = 42;
@@ -84,8 +84,8 @@ TEST_F(AquiferProperty, StartingTheFirstEditCreatesEveryLayer)
     EXPECT_EQ(questions, QStringList{"Save the changes to Horizontal Hydraulic Conductivity of the model 'Valley'?"});
     EXPECT_EQ(stored("MDT_HK", 1).value(0), 42.0);
     EXPECT_EQ(stored("MDT_HK", 0), filled(6, 0.0001));
-    EXPECT_EQ(hk->Status, 6);
-    EXPECT_FALSE(hk->modified);
+    EXPECT_EQ(hk->status(), 6);
+    EXPECT_FALSE(hk->isModified());
 }
 
 // An array never stored, opened for an edit and left: nothing asked, and the rows its defaults
@@ -114,7 +114,7 @@ TEST_F(AquiferProperty, AnArrayOpenedAndLeftGoesBackToNeverStored)
          }, false},
         {"a polygon drawn", [](ZModflowAquiferProperty& hk) {
              hk.polygons = {square(2.0)};
-             hk.SaveData(-1, hk.loadedLayer, -1);
+             hk.SaveData(-1, hk.loadedLayer(), -1);
          }, false},
     };
     for (const Case& c : cases) {
@@ -133,7 +133,7 @@ TEST_F(AquiferProperty, AnArrayOpenedAndLeftGoesBackToNeverStored)
     ASSERT_TRUE(ModelDataStore::deleteModelDataByPrefix("m1", "ModelData", "MDT_CellTop"));
     auto top = array(XEnum::MDT_CellTop, 50.0);
     ASSERT_TRUE(top->StartEdit());
-    EXPECT_TRUE(top->modified) << "the layer above's bottom was written too";
+    EXPECT_TRUE(top->isModified()) << "the layer above's bottom was written too";
 }
 
 TEST_F(AquiferProperty, ADiscardedEditBringsThePreviousRowsBack)
@@ -144,18 +144,18 @@ TEST_F(AquiferProperty, ADiscardedEditBringsThePreviousRowsBack)
     auto hk = array();
     ASSERT_TRUE(hk->StartEdit());
     EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 3);
-    EXPECT_FALSE(hk->modified);
+    EXPECT_FALSE(hk->isModified());
 
     // Edits that reach the rows at once (a layer copy) and edits held in memory.
-    hk->currentValues[5] = 99;
+    hk->setCurrentValue(5, 99);
     hk->polygons.append(square(3.0));
     hk->SaveData(0, 0, -1);
-    hk->modified = true;
+    hk->setModified(true);
 
     answer = UserInteraction::Cancel;
     EXPECT_FALSE(EditFinishQuestion::finish(*hk, true));
     EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 3);  // still editing
-    EXPECT_EQ(hk->currentValues.value(5), 99.0);
+    EXPECT_EQ(hk->currentValues().value(5), 99.0);
 
     answer = UserInteraction::No;
     ASSERT_TRUE(EditFinishQuestion::finish(*hk, true));
@@ -167,7 +167,7 @@ TEST_F(AquiferProperty, ADiscardedEditBringsThePreviousRowsBack)
     ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 0, -1, -1, polygons);
     EXPECT_TRUE(polygons.isEmpty());
     EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 0);
-    EXPECT_TRUE(hk->currentValues.isEmpty());
+    EXPECT_TRUE(hk->currentValues().isEmpty());
 }
 
 TEST_F(AquiferProperty, AnEditWithoutChangesStoresNothing)
@@ -175,7 +175,7 @@ TEST_F(AquiferProperty, AnEditWithoutChangesStoresNothing)
     ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, kValues));
     auto hk = array();
     ASSERT_TRUE(hk->StartEdit());
-    hk->currentValues[0] = 7;  // changed in memory, but nobody said so
+    hk->setCurrentValue(0, 7);  // changed in memory, but nobody said so
     ASSERT_TRUE(EditFinishQuestion::finish(*hk, true));
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(stored("MDT_HK", 0), kValues);
@@ -188,18 +188,18 @@ TEST_F(AquiferProperty, AnArrayMadeInCodeIsReadBackByANewObject)
         auto hk = array();
         hk->m_qsDisplayName = "HK";
         ASSERT_TRUE(hk->StartEdit());
-        hk->currentValues = kValues;
+        hk->setCurrentValues(kValues);
         hk->polygons = {square(8.0)};
-        hk->modified = true;
+        hk->setModified(true);
         ASSERT_TRUE(hk->FinishEdit(ZObjectData::EditEnd::Keep));
     }
     auto again = array(XEnum::MDT_HK, 1.0);
     EXPECT_EQ(again->m_qsDisplayName, "HK");  // the stored settings win over the constructor's
     ASSERT_TRUE(again->StartEdit());
-    EXPECT_EQ(again->currentValues, kValues);
+    EXPECT_EQ(again->currentValues(), kValues);
     ASSERT_EQ(again->polygons.size(), 1);
     EXPECT_EQ(again->polygons[0].values.value(0), 8.0);
-    EXPECT_FALSE(again->modified);
+    EXPECT_FALSE(again->isModified());
     ASSERT_TRUE(EditFinishQuestion::finish(*again, true));
     EXPECT_TRUE(questions.isEmpty());
 }
@@ -207,14 +207,14 @@ TEST_F(AquiferProperty, AnArrayMadeInCodeIsReadBackByANewObject)
 TEST_F(AquiferProperty, ATopSavedBelowTheFirstLayerIsTheBottomOfTheLayerAbove)
 {
     auto top = array(XEnum::MDT_CellTop, 0.0);
-    top->currentValues = kValues;
+    top->setCurrentValues(kValues);
     ASSERT_TRUE(top->SaveData(-1, 0, -1));
     EXPECT_TRUE(stored("MDT_CellBottom", 0).isEmpty());
     ASSERT_TRUE(top->SaveData(-1, 2, -1));
     EXPECT_EQ(stored("MDT_CellBottom", 1), kValues);
 
     auto bottom = array(XEnum::MDT_CellBottom, 0.0);
-    bottom->currentValues = {9, 9, 9, 9, 9, 9};
+    bottom->setCurrentValues({9, 9, 9, 9, 9, 9});
     ASSERT_TRUE(bottom->SaveData(-1, 2, -1));
     EXPECT_EQ(stored("MDT_CellTop", 2), kValues);  // no layer below the last
     ASSERT_TRUE(bottom->SaveData(-1, 0, -1));
@@ -224,14 +224,14 @@ TEST_F(AquiferProperty, ATopSavedBelowTheFirstLayerIsTheBottomOfTheLayerAbove)
 TEST_F(AquiferProperty, CopyingALayerCopiesItsShapesAndNeedsASource)
 {
     auto hk = array();
-    hk->currentValues = kValues;
+    hk->setCurrentValues(kValues);
     hk->polygons = {square(2.0)};
     ASSERT_TRUE(hk->SaveData(-1, 0, -1));
-    hk->modified = false;
+    hk->setModified(false);
     EXPECT_FALSE(hk->CopyLayerData(-1, -1, 1, 2));
-    EXPECT_FALSE(hk->modified);
+    EXPECT_FALSE(hk->isModified());
     ASSERT_TRUE(hk->CopyLayerData(-1, -1, 0, 2));
-    EXPECT_TRUE(hk->modified);
+    EXPECT_TRUE(hk->isModified());
     EXPECT_EQ(stored("MDT_HK", 2), kValues);
     QList<ZPolygon2D> polygons;
     ASSERT_TRUE(ZModflowUtility::getPolygonsFromDBXML("m1", "ModelData", "MDT_HK_polygonsXML", 2, -1, -1, polygons));
@@ -249,12 +249,12 @@ TEST_F(AquiferProperty, SectionsReadAndWriteTheStoredLayers)
     auto hk = array();
     model.packageSet().editingData = hk.get();
     hk->LoadRowSection(-1, -1, 1);
-    EXPECT_EQ(hk->rowSectionValues, (QList<double>{3, 4, 5, 13, 14, 15, 23, 24, 25}));
+    EXPECT_EQ(hk->rowSectionValues(), (QList<double>{3, 4, 5, 13, 14, 15, 23, 24, 25}));
     hk->LoadColumnSection(-1, -1, 2);
-    EXPECT_EQ(hk->columnSectionValues, (QList<double>{2, 5, 12, 15, 22, 25}));
+    EXPECT_EQ(hk->columnSectionValues(), (QList<double>{2, 5, 12, 15, 22, 25}));
 
-    hk->rowSectionValues[4] = 100;  // layer 1, column 1
-    hk->sectionEditedLayers = {1};
+    hk->setRowSectionValue(4, 100);  // layer 1, column 1
+    hk->setSectionEditedLayers({1});
     hk->CopyRowSection(-1, -1, 1, 0);
     EXPECT_EQ(stored("MDT_HK", 1), (QList<double>{13, 100, 15, 13, 100, 15}));
     EXPECT_EQ(stored("MDT_HK", 0), (QList<double>{3, 4, 5, 3, 4, 5}));
@@ -266,7 +266,7 @@ TEST_F(AquiferProperty, RangesAndDataMapsAreKeyedByTheArray)
     auto hk = array();
     EXPECT_EQ(hk->GetValueRangeMap().value("MDT_HK"), (QList<double>{1e-30, 1e30, 0.0}));
     hk->SetDataMap({{"MDT_VK", kValues}});
-    EXPECT_TRUE(hk->currentValues.isEmpty());
+    EXPECT_TRUE(hk->currentValues().isEmpty());
     hk->SetDataMap({{"MDT_HK", kValues}});
     EXPECT_EQ(hk->GetDataMap().value("MDT_HK"), kValues);
     EXPECT_EQ(hk->getVariables(0, 0, 0).value(0).second, "MDT_HK");
@@ -280,8 +280,8 @@ TEST_F(AquiferProperty, SettingsKeepThePeriodStatusAndReportABrokenDocument)
         ASSERT_TRUE(hk->SetBasicSettingsXML());
     }
     auto again = array();
-    EXPECT_EQ(again->PeriodDataStatus.value(1).ExistenceFlag, 1);
-    EXPECT_EQ(again->PeriodDataStatus.value(1).UseFlag, 0);
+    EXPECT_EQ(again->periodDataStatus().value(1).ExistenceFlag, 1);
+    EXPECT_EQ(again->periodDataStatus().value(1).UseFlag, 0);
     EXPECT_TRUE(messages.isEmpty());
 
     ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_HK_BasicSettingsXML",
@@ -294,29 +294,29 @@ TEST_F(AquiferProperty, SettingsKeepThePeriodStatusAndReportABrokenDocument)
 TEST_F(AquiferProperty, APolygonWithoutValueShowsZeroAndKeepsNoValueWhenCancelled)
 {
     auto hk = array();
-    hk->currentValues = kValues;
+    hk->setCurrentValues(kValues);
     ZPolygon2D polygon(QRectF(0, 20, 30, 20), 0.0, 1);
     polygon.values.clear();
     hk->polygons = {polygon};
-    hk->pickedVertex = 0;
+    hk->setPickedVertex(0);
     int redraws = 0;
     QObject::connect(hk.get(), &ZModflowPackage::PolygonChanged, [&redraws] { ++redraws; });
-    hk->modified = false;
+    hk->setModified(false);
     {
         ValueDialogAnswer cancel("");
         PackageRecordEdits::editShape(*hk, true, nullptr);
         EXPECT_EQ(cancel.seen, QStringList{"Aquifer Property: 0"});
     }
     EXPECT_EQ(hk->polygons[0].values, QList<double>{-999999999.0});
-    EXPECT_FALSE(hk->modified);
+    EXPECT_FALSE(hk->isModified());
     EXPECT_EQ(redraws, 1);
     {
         ValueDialogAnswer five("5");
         PackageRecordEdits::editShape(*hk, true, nullptr);
     }
     EXPECT_EQ(hk->polygons[0].values, QList<double>{5.0});
-    EXPECT_TRUE(hk->modified);
-    EXPECT_EQ(hk->currentValues, kValues);  // the value is the polygon's until it is applied
+    EXPECT_TRUE(hk->isModified());
+    EXPECT_EQ(hk->currentValues(), kValues);  // the value is the polygon's until it is applied
     EXPECT_EQ(redraws, 2);
 }
 
@@ -325,9 +325,9 @@ TEST_F(AquiferProperty, PolygonStatisticsCountActiveCellsOnly)
     model.grid().currentLayer = 1;
     ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 0, 1, 0, 1, -1}));
     auto hk = array();
-    hk->currentValues = kValues;
+    hk->setCurrentValues(kValues);
     hk->polygons = {ZPolygon2D(QRectF(0, 20, 30, 20), 1.0, 1)};
-    hk->pickedVertex = 0;
+    hk->setPickedVertex(0);
     hk->DisplayPolygonStatistics();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], "Number of cells = 6\nNumber of active cells = 4\nSum of active cell values = 15\n"
@@ -344,7 +344,7 @@ TEST_F(AquiferProperty, PolygonStatisticsCountActiveCellsOnly)
 TEST_F(AquiferProperty, ResettingTheEntireModelStoresEveryLayerAndItsNeighbours)
 {
     auto top = array(XEnum::MDT_CellTop, 0.0);
-    top->currentValues = kValues;
+    top->setCurrentValues(kValues);
     {
         ValueDialogAnswer all("12.5", 1);
         PackageRecordEdits::reset(*top, nullptr);
@@ -354,10 +354,10 @@ TEST_F(AquiferProperty, ResettingTheEntireModelStoresEveryLayerAndItsNeighbours)
         EXPECT_EQ(stored("MDT_CellTop", layer), filled(6, 12.5)) << layer;
     EXPECT_EQ(stored("MDT_CellBottom", 1), filled(6, 12.5));
     EXPECT_TRUE(stored("MDT_CellBottom", 2).isEmpty());
-    EXPECT_TRUE(top->modified);
+    EXPECT_TRUE(top->isModified());
 
     auto area = array(XEnum::MDT_SandBox1, 0.0);
-    area->twoDimensional = true;
+    area->setTwoDimensional(true);
     {
         ValueDialogAnswer one("3");
         PackageRecordEdits::reset(*area, nullptr);
@@ -373,24 +373,24 @@ TEST_F(AquiferProperty, TheCurrentCellIsEditedAndPastedInTheLoadedLayer)
     model.grid().currentColumn = 2;
     model.grid().currentRow = 1;
     auto hk = array();
-    hk->currentValues = kValues;
-    hk->loadedLayer = 1;
-    hk->modified = false;
+    hk->setCurrentValues(kValues);
+    hk->setLoadedLayer(1);
+    hk->setModified(false);
     EXPECT_EQ(hk->GetCurrentCellValue(), 6.0);
     EXPECT_FALSE(hk->SetCurrentCellValue());  // the same value: nothing changes
-    EXPECT_FALSE(hk->modified);
+    EXPECT_FALSE(hk->isModified());
 
     model.grid().currentColumn = 0;
     EXPECT_TRUE(hk->SetCurrentCellValue());
-    EXPECT_EQ(hk->currentValues, (QList<double>{1, 2, 3, 6, 5, 6}));
-    EXPECT_TRUE(hk->modified);
+    EXPECT_EQ(hk->currentValues(), (QList<double>{1, 2, 3, 6, 5, 6}));
+    EXPECT_TRUE(hk->isModified());
 
     {
         ValueDialogAnswer seven("7");
         PackageRecordEdits::editCurrentCell(*hk, nullptr);
         EXPECT_EQ(seven.seen, QStringList{"Horizontal Hydraulic Conductivity: 6"});
     }
-    EXPECT_EQ(hk->currentValues.value(3), 7.0);
+    EXPECT_EQ(hk->currentValues().value(3), 7.0);
     EXPECT_EQ(hk->currentCellValue, 7.0);
 }
 
@@ -417,13 +417,13 @@ TEST_F(AquiferProperty, RefiningTheGridResamplesEveryStoredLayer)
 
     // Mass loading is divided among the new cells of a split column or row.
     auto load = array(XEnum::MDT_MT3DSSM_MassLoading, 0.0);
-    load->currentValues = kValues;
+    load->setCurrentValues(kValues);
     load->newRowCount = 2;
     EXPECT_EQ(load->RefineColumns({1, 2, 1}), 4);
-    EXPECT_EQ(load->currentValues, (QList<double>{1, 1, 1, 3, 4, 2.5, 2.5, 6}));
+    EXPECT_EQ(load->currentValues(), (QList<double>{1, 1, 1, 3, 4, 2.5, 2.5, 6}));
     load->newColumnCount = 4;
     EXPECT_EQ(load->RefineRows({1, 1}), 2);  // nothing split: unchanged
-    EXPECT_EQ(load->currentValues.size(), 8);
+    EXPECT_EQ(load->currentValues().size(), 8);
 }
 
 TEST_F(AquiferProperty, SplittingALayerGivesSubLayersOfEqualThickness)
@@ -477,30 +477,30 @@ TEST_F(AquiferProperty, APastedTopInARowSectionMovesTheBottomOfTheLayerAbove)
     model.grid().currentLayer = 2;
     auto top = array(XEnum::MDT_CellTop, 0.0);
     model.packageSet().editingData = top.get();
-    top->currentValues = filled(6, 80.0);
+    top->setCurrentValues(filled(6, 80.0));
     top->LoadRowSection(-1, -1, 1);
-    ASSERT_EQ(top->linkedRowSectionValues, (QList<double>{90, 90, 90, 80, 80, 80, 70, 70, 70}));
-    top->modified = false;
+    ASSERT_EQ(top->linkedRowSectionValues(), (QList<double>{90, 90, 90, 80, 80, 80, 70, 70, 70}));
+    top->setModified(false);
 
     top->GetRowSectionCellValue(2 + 3 * (1 + 2 * 2));  // column 2, row 1, layer 2
     EXPECT_EQ(top->rowSectionCellValue, 80.0);
     EXPECT_FALSE(top->SetRowSectionCellValue(2, 1, 2));  // already that value
-    EXPECT_FALSE(top->modified);
+    EXPECT_FALSE(top->isModified());
 
     top->rowSectionCellValue = 85;
     ASSERT_TRUE(top->SetRowSectionCellValue(2, 1, 1));
-    EXPECT_EQ(top->rowSectionValues[7], 85.0);
-    EXPECT_EQ(top->linkedRowSectionValues[4], 85.0);  // bottom of layer 1, same column
-    EXPECT_EQ(top->currentValues[4], 85.0);           // the loaded layer is layer 2
-    EXPECT_EQ(top->sectionEditedLayers, (QList<int>{2, 1}));
+    EXPECT_EQ(top->rowSectionValues()[7], 85.0);
+    EXPECT_EQ(top->linkedRowSectionValues()[4], 85.0);  // bottom of layer 1, same column
+    EXPECT_EQ(top->currentValues()[4], 85.0);           // the loaded layer is layer 2
+    EXPECT_EQ(top->sectionEditedLayers(), (QList<int>{2, 1}));
     ASSERT_TRUE(top->SetRowSectionCellValue(0, 1, 0));  // layer 0 has no layer above
-    EXPECT_EQ(top->sectionEditedLayers, (QList<int>{2, 1, 0}));
+    EXPECT_EQ(top->sectionEditedLayers(), (QList<int>{2, 1, 0}));
 
     top->SaveRowSection(-1, -1, 1, false);
     EXPECT_EQ(stored("MDT_CellTop", 2), (QList<double>{80, 80, 80, 80, 85, 80}));
     EXPECT_EQ(stored("MDT_CellBottom", 1), (QList<double>{80, 80, 80, 80, 85, 80}));
     EXPECT_EQ(stored("MDT_CellTop", 0), (QList<double>{100, 100, 100, 85, 100, 100}));
-    EXPECT_TRUE(top->sectionEditedLayers.isEmpty());
+    EXPECT_TRUE(top->sectionEditedLayers().isEmpty());
     model.packageSet().editingData = nullptr;
 }
 
@@ -510,16 +510,16 @@ TEST_F(AquiferProperty, MovingToAnotherLayerStoresTheLeftLayerOnlyWhileEdited)
         ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, affine(kValues, 1, layer)));
     auto hk = array();
     hk->LoadData(-1, 0, -1, true, true);
-    hk->currentValues[0] = 50;
+    hk->setCurrentValue(0, 50);
     hk->ChangeLayer(-1, -1, 0, 1);  // not the edited object: layer 0 is not stored
     EXPECT_EQ(stored("MDT_HK", 0), kValues);
-    EXPECT_EQ(hk->currentValues, affine(kValues, 1, 1));
-    EXPECT_EQ(hk->loadedLayer, 1);
+    EXPECT_EQ(hk->currentValues(), affine(kValues, 1, 1));
+    EXPECT_EQ(hk->loadedLayer(), 1);
 
     model.packageSet().editingData = hk.get();
-    hk->currentValues[0] = 60;
+    hk->setCurrentValue(0, 60);
     hk->ChangeLayer(-1, -1, 1, 0);
     EXPECT_EQ(stored("MDT_HK", 1).value(0), 60.0);
-    EXPECT_EQ(hk->currentValues, kValues);
+    EXPECT_EQ(hk->currentValues(), kValues);
     model.packageSet().editingData = nullptr;
 }

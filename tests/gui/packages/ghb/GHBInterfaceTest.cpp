@@ -171,7 +171,7 @@ TEST_F(GHBInterface, OnlyPositiveConductancesAreDrawnAndTheTableSetsOneColour)
 
     ghb->m_Cells = {ghbEntry(0, 0, 1, 1, 5), ghbEntry(0, 0, 2, 1, 0), ghbEntry(0, 0, 3, 1, 7)};
     ghb->RefreshDisplayCells(0);
-    EXPECT_EQ(ghb->displayCells.size(), 2);
+    EXPECT_EQ(ghb->displayCells().size(), 2);
     auto* visual = dynamic_cast<VModflowListPackage*>(&ghb->display());
     ASSERT_NE(visual, nullptr);
     EXPECT_TRUE(visual->Update(false));
@@ -207,11 +207,11 @@ TEST_F(GHBInterface, OnlyPositiveConductancesAreDrawnAndTheTableSetsOneColour)
     }
     item.releasePackage();
     ghb->m_pItem = nullptr;
-    EXPECT_EQ(ghb->FloodFillParameter, 4);
-    EXPECT_EQ(ghb->color0, QColor(10, 200, 30));
-    EXPECT_EQ(ghb->color1, QColor(10, 200, 30));
-    EXPECT_EQ(ghb->color2, QColor(10, 200, 30));
-    EXPECT_FALSE(ghb->IsVisible2) << "the drawn kind follows the one show box";
+    EXPECT_EQ(ghb->floodFillParameter(), 4);
+    EXPECT_EQ(ghb->color0(), QColor(10, 200, 30));
+    EXPECT_EQ(ghb->color1(), QColor(10, 200, 30));
+    EXPECT_EQ(ghb->color2(), QColor(10, 200, 30));
+    EXPECT_FALSE(ghb->isVisible2()) << "the drawn kind follows the one show box";
 }
 
 TEST_F(GHBInterface, ResetFillsTheChosenScopeWithPositiveConductances)

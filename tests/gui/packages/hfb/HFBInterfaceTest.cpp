@@ -186,8 +186,8 @@ TEST_F(HFBInterface, TheVertexDialogGivesAPolylineTheBarriersItDraws)
     ZBaseline2D line(ZModflowHFBPackage::kShapeValues);
     line.vertices = {ZVertex2D(-1, 12, unset, 3), ZVertex2D(31, 12, unset, 3)};
     hfb->polylines = {line};
-    hfb->pickedVertex = 0;
-    hfb->pickedText = QStringLiteral("VBaseline2D");
+    hfb->setPickedVertex(0);
+    hfb->setPickedText(QStringLiteral("VBaseline2D"));
     model.grid().currentLayer = 1;
     project.dis->UpdateGridGeometry();
 
@@ -211,7 +211,7 @@ TEST_F(HFBInterface, TheVertexDialogGivesAPolylineTheBarriersItDraws)
     edit->trigger();
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(hfb->polylines.at(0).vertices.at(0).values, QList<double>({0.004, 1, 2}));
-    EXPECT_TRUE(hfb->modified);
+    EXPECT_TRUE(hfb->isModified());
 
     EXPECT_TRUE(applyAll->isEnabled()) << "the polyline is on";
     applyAll->trigger();
@@ -314,7 +314,7 @@ TEST_F(HFBMap, TheLeftFacesAreDrawnInTheBarrierColour)
     appData.mapView().updateViewScaleFactors();
 
     auto* hfb = new ZModflowHFBPackage(project.model->packageParts());  // owned by the model
-    hfb->color0 = QColor(200, 30, 30);
+    hfb->setColor0(QColor(200, 30, 30));
     hfb->m_fOpacity = 100;
     hfb->m_Cells = {barrier(0, 0, 0, Face::Left, 1.0), barrier(0, 0, 1, Face::Left, 1.0)};
     hfb->RefreshDisplayCells(0);
@@ -326,8 +326,8 @@ TEST_F(HFBMap, TheLeftFacesAreDrawnInTheBarrierColour)
     const QImage image = canvas->grab().toImage();
     // x 0 and 40 of the faces at pixels 50 and 110; the faces at x 80 and 120 carry none.
     auto at = [&](int x) { return QColor(image.pixel(x * image.width() / 400, image.height() / 2)); };
-    EXPECT_TRUE(nearColour(at(50), hfb->color0)) << at(50).name().toStdString();
-    EXPECT_TRUE(nearColour(at(110), hfb->color0)) << at(110).name().toStdString();
+    EXPECT_TRUE(nearColour(at(50), hfb->color0())) << at(50).name().toStdString();
+    EXPECT_TRUE(nearColour(at(110), hfb->color0())) << at(110).name().toStdString();
     EXPECT_TRUE(nearColour(at(170), appData.preferences().backgroundColor)) << at(170).name().toStdString();
     EXPECT_TRUE(nearColour(at(80), appData.preferences().backgroundColor)) << "the cell between its faces stays empty";
     visual.Hide(false);

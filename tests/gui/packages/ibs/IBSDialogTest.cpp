@@ -132,7 +132,7 @@ TEST_F(IBSDialogTest, RolesOfTheEditor)
     // A polygon's Sfv apply changes Sfv alone; a polygon without HC changes nothing.
     ibs->polygons = {rectangle(0, 0, 30, 20, 0, 5)};
     ibs->polygons[0].values = {5, 0.001, 0.01, 0, 0};
-    ibs->pickedVertex = 0;
+    ibs->setPickedVertex(0);
     {
         ModalDriver<ModflowIBSDialog> driver([&](ModflowIBSDialog* dialog) {
             EXPECT_EQ(dialog->group->title(), "Polygon Properties");

@@ -493,7 +493,7 @@ TEST_F(LAKFixtureDialogTest, TheImportedLakeShowsAndOKWritesTheSameFile)
     auto build = [&] {
         QString text;
         QTextStream log(&text);
-        lak->rebuildInputFile = true;
+        lak->setRebuildWanted(true);
         EXPECT_EQ(lak->WriteInputFile(&log, out + "/"), 1) << text.toStdString();
         QFile file(out + "/modflow.lak");
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));

@@ -49,11 +49,11 @@ TEST_F(LAKItemTest, TheTableSetsEveryColourAndAStoredInactivePackageIsGreyed)
     auto* picker = dynamic_cast<XColorPicker*>(table->cellWidget(XModflowModelLAKSettingTable::Color, 1));
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->m_pColorPicker->currentColor(), QColor(0, 0, 255)) << "a new package's swatch";
-    for (const QColor& colour : {lakes->color0, lakes->color1, lakes->color2})
+    for (const QColor& colour : {lakes->color0(), lakes->color1(), lakes->color2()})
         EXPECT_EQ(colour, QColor(0, 0, 255)) << "the colour its lakes are drawn in";
     picker->setCurrentColor(QColor(10, 200, 30));
     table->ValueChanged(XModflowModelLAKSettingTable::Color, 1);
-    for (const QColor& colour : {lakes->color0, lakes->color1, lakes->color2})
+    for (const QColor& colour : {lakes->color0(), lakes->color1(), lakes->color2()})
         EXPECT_EQ(colour, QColor(10, 200, 30));
 
     lakes->Active = false;
@@ -64,7 +64,7 @@ TEST_F(LAKItemTest, TheTableSetsEveryColourAndAStoredInactivePackageIsGreyed)
     auto* reread = model->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
-    EXPECT_EQ(reread->color0, QColor(10, 200, 30));
+    EXPECT_EQ(reread->color0(), QColor(10, 200, 30));
     EXPECT_TRUE(stored->isDisabled());
 }
 
@@ -79,7 +79,7 @@ TEST_F(LAKItemTest, ARedrawWhileAnotherPackageIsEditedLoadsDrawsAndUnloads)
     lakes->m_PN = QVector<double>(9, 0.0).toList();
     ASSERT_TRUE(lakes->SaveData(0, 0, -1));
     lakes->UnloadData();
-    lakes->displayCells.clear();
+    lakes->setDisplayCells({});
     auto* item = new XModflowModelLAKItem(modelItem, modelItem->childFolder("PackageFolder"));
     ASSERT_EQ(item->getData(), lakes);
     model->packageSet().editingData = nullptr;
@@ -87,18 +87,18 @@ TEST_F(LAKItemTest, ARedrawWhileAnotherPackageIsEditedLoadsDrawsAndUnloads)
 
     auto* visual = dynamic_cast<VObject*>(item->getVisual());
     ASSERT_NE(visual, nullptr);
-    lakes->displayCells.clear();
+    lakes->setDisplayCells({});
     ASSERT_TRUE(visual->Update(false));
-    EXPECT_EQ(lakes->displayCells.size(), 2) << "the stored lake cells were loaded for the drawing";
-    EXPECT_EQ(lakes->loadedPeriod, -2) << "and let go again";
+    EXPECT_EQ(lakes->displayCells().size(), 2) << "the stored lake cells were loaded for the drawing";
+    EXPECT_EQ(lakes->loadedPeriod(), -2) << "and let go again";
     EXPECT_TRUE(lakes->m_LKARR.isEmpty());
     ASSERT_TRUE(lakes->storeArray(XEnum::MDT_LAK_LKARR, 0, 0, {1, 1, 1, 0, 0, 0, 0, 0, 0}));
     ASSERT_TRUE(visual->Update(false));
-    EXPECT_EQ(lakes->displayCells.size(), 3) << "every redraw loads the lake data, even with cells shown";
+    EXPECT_EQ(lakes->displayCells().size(), 3) << "every redraw loads the lake data, even with cells shown";
 
     model->packageSet().editingData = lakes;
     ASSERT_TRUE(visual->Update(false));
-    EXPECT_EQ(lakes->loadedPeriod, 0) << "the edited package keeps its data";
+    EXPECT_EQ(lakes->loadedPeriod(), 0) << "the edited package keeps its data";
     model->packageSet().editingData = nullptr;
 }
 

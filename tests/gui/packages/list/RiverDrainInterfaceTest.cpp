@@ -144,7 +144,7 @@ TEST_F(RiverDrainInterface, EditingTheCurrentCellReplacesItsDrainsAndMarksThePro
     EXPECT_EQ(here.at(0).Elevation, -8.25);
     EXPECT_EQ(here.at(0).Cond, 3);
     EXPECT_EQ(drn->CellInstances(0, 0, 0).size(), 1);
-    EXPECT_TRUE(drn->modified);
+    EXPECT_TRUE(drn->isModified());
     EXPECT_TRUE(model.m_bChanged) << "a drain edit marks the project, not only the package";
     EXPECT_TRUE(appData.session().isChanged());
 }

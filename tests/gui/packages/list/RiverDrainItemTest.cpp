@@ -55,7 +55,7 @@ TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePa
     EXPECT_EQ(highlight->itemText(5), "Parameter Number (PEST) [-]");
     highlight->setCurrentIndex(5);
     table->ValueChanged(XModflowModelRIVSettingTable::HighlightParameter, 1);
-    EXPECT_EQ(riv->FloodFillParameter, 5);
+    EXPECT_EQ(riv->floodFillParameter(), 5);
 
     riv->Active = false;
     ASSERT_TRUE(riv->writeXML());
@@ -66,7 +66,7 @@ TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePa
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
     EXPECT_EQ(reread->m_fOpacity, 35.0);
-    EXPECT_EQ(reread->FloodFillParameter, 5);
+    EXPECT_EQ(reread->floodFillParameter(), 5);
     EXPECT_TRUE(stored->isDisabled());
 
     auto* drn = new ZModflowDRNPackage(packagePartsOf(model));
@@ -81,7 +81,7 @@ TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePa
     ASSERT_EQ(drainHighlight->count(), 4);
     drainHighlight->setCurrentIndex(2);
     drainTable->ValueChanged(XModflowModelDRNSettingTable::HighlightParameter, 1);
-    EXPECT_EQ(drn->FloodFillParameter, 2);
+    EXPECT_EQ(drn->floodFillParameter(), 2);
 }
 
 TEST_F(RiverDrainItemTest, TheDrainReturnNodeHasSevenRowsAndOneColourForAllDrains)
@@ -104,7 +104,7 @@ TEST_F(RiverDrainItemTest, TheDrainReturnNodeHasSevenRowsAndOneColourForAllDrain
     ASSERT_NE(colour, nullptr);
     colour->m_pColorPicker->setCurrentColor(QColor(10, 20, 30));
     table->ValueChanged(XModflowModelDRTSettingTable::Color, 1);
-    for (const QColor& c : {drt->color0, drt->color1, drt->color2})
+    for (const QColor& c : {drt->color0(), drt->color1(), drt->color2()})
         EXPECT_EQ(c, QColor(10, 20, 30));
     auto* highlight = dynamic_cast<XComboBox*>(table->cellWidget(XModflowModelDRTSettingTable::HighlightParameter, 1));
     ASSERT_NE(highlight, nullptr);
@@ -117,7 +117,7 @@ TEST_F(RiverDrainItemTest, TheDrainReturnNodeHasSevenRowsAndOneColourForAllDrain
     auto* stored = new XModflowModelDRTItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
     auto* reread = model->packageSet().packageAs<ZModflowDRTPackage>(PackageKind::DRT);
     ASSERT_NE(reread, nullptr);
-    EXPECT_EQ(reread->color2, QColor(10, 20, 30));
+    EXPECT_EQ(reread->color2(), QColor(10, 20, 30));
     EXPECT_TRUE(stored->isDisabled());
 }
 

@@ -254,7 +254,7 @@ protected:
         polygon.m_id = QStringLiteral("p");
         polygon.values = {0.00001, ModflowCell::NoValue, 2, 1, 1000, 12000, ModflowCell::NoValue};
         riv->polygons = {polygon};
-        riv->pickedVertex = 0;
+        riv->setPickedVertex(0);
     }
     ~RiverShapeEditing() override { PackageRecordEdits::setShapeEditor(PackageKind::RIV, {}); }
 
@@ -303,7 +303,7 @@ TEST_F(RiverShapeEditing, ThePolygonMenuReplacesOnlyAndTheAppliedCellsAreDrawnBl
     auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
                                 shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
     tools->polygonAction->setChecked(true);
-    riv->pickedText = QStringLiteral("VPolygon2D");
+    riv->setPickedText(QStringLiteral("VPolygon2D"));
     const auto pickMenu = PackageShapeMenus::pickMenu(*riv, tools, nullptr);
     ASSERT_NE(pickMenu, nullptr);
     QAction* edit = nullptr;

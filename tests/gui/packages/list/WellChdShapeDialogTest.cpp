@@ -84,8 +84,8 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedWellValues)
     polygon.values = {0.123456789012345, ModflowCell::NoValue, 3};
     polygon.conc = {ModflowCell::NoValue, 7};
     wel->polygons = {polygon};
-    wel->pickedVertex = 0;
-    wel->modified = false;
+    wel->setPickedVertex(0);
+    wel->setModified(false);
     ModalDriver<ModflowWELShapeDialog> driver([](ModflowWELShapeDialog* dialog) {
         EXPECT_EQ(dialog->leInjectionRate->text(), "0.123456789012");
         EXPECT_EQ(dialog->leFluidDensity->text(), "0");
@@ -98,7 +98,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedWellValues)
     EXPECT_EQ(edited.values.at(1), 0.0);
     EXPECT_EQ(edited.values.at(2), 3.0);
     EXPECT_EQ(edited.conc, QList<double>({ModflowCell::NoValue, 7})) << "unset concentrations stay unset";
-    EXPECT_FALSE(wel->modified) << "nothing was changed";
+    EXPECT_FALSE(wel->isModified()) << "nothing was changed";
 
     ModalDriver<ModflowWELShapeDialog> typing([](ModflowWELShapeDialog* dialog) {
         typeInto(dialog->leFluidDensity, "1025");
@@ -107,7 +107,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedWellValues)
     PackageRecordEdits::editShape(*wel, true, nullptr);
     ASSERT_TRUE(typing.handled());
     EXPECT_EQ(wel->polygons.at(0).values.at(1), 1025.0);
-    EXPECT_TRUE(wel->modified);
+    EXPECT_TRUE(wel->isModified());
 }
 
 TEST_F(WellChdShapeDialogs, ChdDialogsCheckDensityOnlyForOptionOne)
@@ -190,8 +190,8 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedChdValues)
     ZPolygon2D polygon = rectangle(0, 0, 200, 40, 1, 0);
     polygon.values = {1, 10.123456789012345, ModflowCell::NoValue};
     chd->polygons = {polygon};
-    chd->pickedVertex = 0;
-    chd->modified = false;
+    chd->setPickedVertex(0);
+    chd->setModified(false);
     ModalDriver<ModflowCHDShapeDialog> driver([](ModflowCHDShapeDialog* dialog) {
         EXPECT_EQ(dialog->leStartHead->text(), "10.123456789");
         EXPECT_EQ(dialog->leEndHead->text(), "0");
@@ -201,7 +201,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedChdValues)
     PackageRecordEdits::editShape(*chd, true, nullptr);
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(chd->polygons.at(0).values, QList<double>({1, 10.123456789012345, 0, 0, 0}));
-    EXPECT_FALSE(chd->modified);
+    EXPECT_FALSE(chd->isModified());
 
     ModalDriver<ModflowCHDShapeDialog> typing([](ModflowCHDShapeDialog* dialog) {
         typeInto(dialog->leEndHead, "12");
@@ -210,7 +210,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedChdValues)
     PackageRecordEdits::editShape(*chd, true, nullptr);
     ASSERT_TRUE(typing.handled());
     EXPECT_EQ(chd->polygons.at(0).values.at(2), 12.0);
-    EXPECT_TRUE(chd->modified);
+    EXPECT_TRUE(chd->isModified());
 }
 
 }  // namespace

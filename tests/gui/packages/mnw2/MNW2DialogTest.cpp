@@ -126,7 +126,7 @@ TEST_F(MNW2Dialog, OkWritesTheOptionsAndGivesBackTheEditedWells)
     dialog.pbOK->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(mnw2->BYNDflag);
-    EXPECT_FALSE(mnw2->includeConcInTransportModel);
+    EXPECT_FALSE(mnw2->includesConcInTransportModel());
     EXPECT_EQ(mnw2->WEL1FileName, "w.txt");  // the name file's word
     const QList<MNW2Well> wells = dialog.GetWells();
     ASSERT_EQ(wells.size(), 4);
@@ -162,7 +162,7 @@ TEST_F(MNW2Dialog, TheCellEditorOpensOnTheCellsFirstWellAndStoresTheAcceptedWell
     PackageRecordEdits::editCurrentCell(*mnw2, nullptr);
     EXPECT_EQ(selectedRow, 1);
     EXPECT_EQ(mnw2->wells.size(), 4);
-    EXPECT_TRUE(mnw2->modified);
+    EXPECT_TRUE(mnw2->isModified());
     EXPECT_EQ(mnw2->currentCellWells.size(), 2);
 
     onModal<ModflowMNW2Dialog>([](ModflowMNW2Dialog& dialog) { dialog.pbCancel->click(); });

@@ -171,12 +171,12 @@ TEST_F(MNW2Section, ZeroRatesShowOnlyWithInactiveWellsAndUntickedPumpingWellsHid
     };
     EXPECT_EQ(rowClasses(), (QList<int>{1, 0, 2})) << "color1 for the rate of 0";
 
-    mnw->IsVisible1 = false;  // "Inactive Well" unticked
+    mnw->setVisible1(false);  // "Inactive Well" unticked
     EXPECT_EQ(rowClasses(), (QList<int>{0, 2}));
     EXPECT_TRUE(columnClasses(0).isEmpty());
 
-    mnw->IsVisible1 = true;
-    mnw->IsVisible0 = false;  // "Pumping Well" unticked
+    mnw->setVisible1(true);
+    mnw->setVisible0(false);  // "Pumping Well" unticked
     EXPECT_EQ(rowClasses(), (QList<int>{1, 2}));
     EXPECT_TRUE(columnClasses(1).isEmpty()) << "hidden in the column section too";
     EXPECT_EQ(columnClasses(2), (QList<int>{2}));
@@ -204,11 +204,11 @@ TEST_F(MNW2Section, APastedCellMakesNewWellsAndASlantedWellIsRefused)
     setWells({copied, nodeWell("Well_2", {nodeAt(0, 0, 0)}, -20.0)});
     mnw->GetRowSectionCellValue(model.grid().GetCellIndex3D(2, 1, 1));
     ASSERT_EQ(mnw->rowSectionWells.size(), 1);
-    mnw->modified = false;
+    mnw->setModified(false);
     ASSERT_TRUE(mnw->SetRowSectionCellValue(2, 1, 0));
     ASSERT_TRUE(mnw->SetRowSectionCellValue(2, 1, 1));
     ASSERT_EQ(mnw->wells.size(), 4);
-    EXPECT_TRUE(mnw->modified);
+    EXPECT_TRUE(mnw->isModified());
     EXPECT_EQ(mnw->wells.at(2).WellID, "Well_3");
     EXPECT_EQ(mnw->wells.at(3).WellID, "Well_4");
     EXPECT_NE(mnw->wells.at(2).GUID, mnw->wells.at(3).GUID);
@@ -218,7 +218,7 @@ TEST_F(MNW2Section, APastedCellMakesNewWellsAndASlantedWellIsRefused)
     EXPECT_EQ(pasted.PUMPCOL, 1);
     EXPECT_EQ(pasted.PUMPROW, 1);
     EXPECT_EQ(pasted.PUMPLAY, 1);
-    EXPECT_EQ(mnw->displayCells.size(), 2 + 1 + 2 + 2) << "the copies are drawn";
+    EXPECT_EQ(mnw->displayCells().size(), 2 + 1 + 2 + 2) << "the copies are drawn";
 
     mnw->GetColumnSectionCellValue(model.grid().GetCellIndex3D(0, 0, 0));
     ASSERT_TRUE(mnw->SetColumnSectionCellValue(0, 1, 0));

@@ -110,7 +110,7 @@ TEST_F(RCHDialogTest, AnApplyOnAPackageWithoutAModelChangesNothing)
     const ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0.001);
     XDialog::ApplyPolygonValue(&detached, &polygon, 0, 0.25);
     EXPECT_TRUE(detached.RECH.isEmpty());
-    EXPECT_FALSE(detached.modified);
+    EXPECT_FALSE(detached.isModified());
 }
 
 // The cell and reset roles hide the apply buttons; the polygon role applies a layer at once.
@@ -149,7 +149,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
     ZPolygon2D polygon = rectangle(0, 0, 10, 10, 1, 0.001);
     polygon.values = {0.001, 1, 0};
     rch->polygons.append(polygon);
-    rch->pickedVertex = 0;
+    rch->setPickedVertex(0);
     QList<double> cellsWhileOpen;
     QString groupTitle;
     {
@@ -174,7 +174,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
     for (ZVertex2D& vertex : polyline.vertices)
         vertex.values = {0.001, 1, 0};
     rch->polylines.append(polyline);
-    rch->pickedVertex = 0;
+    rch->setPickedVertex(0);
     rch->RECH = QList<double>({0, 0, 0, 0, 0, 0});
     {
         ModalDriver<ModflowRCHDialog> driver([&](ModflowRCHDialog* dialog) {
@@ -206,7 +206,7 @@ TEST_F(RCHDialogTest, HighlightParameterChoosesTheComparedArray)
     rch->sessionLink()->setSession(&session);
     highlight->setCurrentIndex(2);
     table.ValueChanged(XModflowModelRCHSettingTable::HighlightParameter, 1);
-    EXPECT_EQ(rch->FloodFillParameter, 2);
+    EXPECT_EQ(rch->floodFillParameter(), 2);
     EXPECT_TRUE(session.isChanged());
     rch->sessionLink()->setSession(nullptr);
 }

@@ -178,7 +178,7 @@ TEST_F(ReservoirStage, SavesTheDocumentedLinesAndImportsThemAgain)
     EXPECT_EQ(res->m_reservoirs.at(0).ReservoirName, "North");
     EXPECT_NE(res->m_reservoirs.at(0).m_id, before.at(0).m_id) << "imported reservoirs get new keys";
     EXPECT_EQ(res->TimeSeries.value(res->m_reservoirs.at(0).m_id), Entries({{0, 100.5}, {86400, 101.25}}));
-    EXPECT_TRUE(res->modified);
+    EXPECT_TRUE(res->isModified());
 }
 
 TEST_F(ReservoirStage, SelectingAnotherReservoirKeepsTheTypedStages)
@@ -368,7 +368,7 @@ TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
     ASSERT_EQ(res->m_cells.size(), 2);
     EXPECT_EQ(res->m_cells.at(1).IRES, 6);
     EXPECT_EQ(res->m_cells.at(1).Row, 1);
-    EXPECT_TRUE(res->modified);
+    EXPECT_TRUE(res->isModified());
 
     {
         QString title;
@@ -385,8 +385,8 @@ TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
     EXPECT_EQ(res->m_cells.at(4).Column, 1);
 
     res->polygons = {rectangle(0, 0, 30, 20, 1, ModflowCell::NoValue)};
-    res->pickedVertex = 0;
-    res->modified = false;
+    res->setPickedVertex(0);
+    res->setModified(false);
     {
         ModalDriver<ModflowRESPolygonDialog> driver([](ModflowRESPolygonDialog* dialog) {
             EXPECT_EQ(dialog->leThickness->text(), "0") << "no value shows as 0";
@@ -403,7 +403,7 @@ TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
     EXPECT_EQ(polygon.values.value(3), 1.5);
     EXPECT_EQ(polygon.values.value(6), ModflowCell::NoValue) << "value 6 is left alone";
     EXPECT_EQ(res->NRESOP, 2);
-    EXPECT_TRUE(res->modified);
+    EXPECT_TRUE(res->isModified());
 }
 
 // The edited reservoir package writes its cells' rows into the model's property table.
@@ -636,7 +636,7 @@ TEST(ReservoirSettingTable, GroupsFoldAndValuesReachThePackage)
     }
     item.releasePackage();
     res->m_pItem = nullptr;
-    EXPECT_EQ(res->FloodFillParameter, 3);
+    EXPECT_EQ(res->floodFillParameter(), 3);
     EXPECT_EQ(res->m_fOpacity, 40);
 }
 

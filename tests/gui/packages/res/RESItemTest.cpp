@@ -79,7 +79,7 @@ TEST_F(RESItemTest, TheMenuEntryMakesThePackageAndASavedProjectKeepsItsData)
     res->m_reservoirs = {lake};
     res->TimeSeries.insert(lake.m_id, {{0, 10}, {5, 12}});
     res->NRESOP = 1;
-    res->modified = true;
+    res->setModified(true);
     toolMenu()->finishEditAction->trigger();
     EXPECT_EQ(modelItem->model()->packageSet().editingData, nullptr);
 

@@ -33,8 +33,8 @@ TEST(SFR2SettingTable, RowsChoicesFoldingAndValues)
     sfr->General_Expanded = false;
     sfr->DisplaySettings_Expanded = true;
     sfr->m_Layer = 7;
-    sfr->FloodFillParameter = 4;
-    sfr->VertexLabel = 2;
+    sfr->setFloodFillParameter(4);
+    sfr->setVertexLabel(2);
     XModflowPackageItem item(nullptr, nullptr, "Streamflow-Routing (SFR2)");
     item.adoptPackage(sfr);
     {
@@ -98,10 +98,10 @@ TEST(SFR2SettingTable, RowsChoicesFoldingAndValues)
     item.releasePackage();
     sfr->m_pItem = nullptr;
     EXPECT_TRUE(sfr->General_Expanded);
-    for (const QColor& c : {sfr->color0, sfr->color1, sfr->color2})
+    for (const QColor& c : {sfr->color0(), sfr->color1(), sfr->color2()})
         EXPECT_EQ(c, QColor(10, 20, 30));
-    EXPECT_EQ(sfr->FloodFillParameter, 12);
-    EXPECT_EQ(sfr->VertexLabel, 8);
+    EXPECT_EQ(sfr->floodFillParameter(), 12);
+    EXPECT_EQ(sfr->vertexLabel(), 8);
 }
 
 TEST(SFR2PropertyRows, ReachesOfTheCellInThePropertyTable)

@@ -136,7 +136,7 @@ TEST_F(SolverDialogsTest, AcceptStoresSelectsAndMarksModified)
     }
     EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_SIP);
     EXPECT_TRUE(model.m_bChanged);
-    EXPECT_EQ(sip->Status, ZModflowPackage::DataChanged);
+    EXPECT_EQ(sip->status(), ZModflowPackage::DataChanged);
     EXPECT_DOUBLE_EQ(sip->WSEED, 0.001) << "what the dialog does not show stays";
     delete sip;
     ZModflowSIPPackage reloaded(model.packageParts());
@@ -189,7 +189,7 @@ TEST_F(SolverDialogsTest, ClearingPcgnProgressReportsStoresMinusOne)
     dialog.pbOK->click();
     EXPECT_EQ(pcgn->IPUNIT, -1);
     model.runSettings().SelectedModflowSolver = XEnum::MDT_PCGN;
-    pcgn->rebuildInputFile = true;
+    pcgn->setRebuildWanted(true);
     ASSERT_EQ(pcgn->WriteInputFile(nullptr, folder.path() + "/"), 1);
     QFile file(folder.path() + "/modflow.pcgn");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -265,7 +265,7 @@ TEST_F(STRDialogTest, ThePackageEditsItsCellsAndResetsThroughTheDialog)
     testsupport::InstalledKindEditors editors(PackageKind::STR);
     model.grid().currentRow = 1;
     model.grid().currentColumn = 2;
-    streams->includeConcInTransportModel = false;
+    streams->setIncludeConcInTransportModel(false);
     {
         ModalDriver<ModflowSTRDialog> driver([](ModflowSTRDialog* dialog) {
             EXPECT_FALSE(dialog->comboBox->isVisibleTo(dialog));
@@ -280,7 +280,7 @@ TEST_F(STRDialogTest, ThePackageEditsItsCellsAndResetsThroughTheDialog)
     }
     ASSERT_EQ(streams->reachesAt(2, 1, 0).size(), 1);
     EXPECT_EQ(streams->reachesAt(2, 1, 0).first().segment, 2);
-    EXPECT_TRUE(streams->includeConcInTransportModel);
+    EXPECT_TRUE(streams->includesConcInTransportModel());
 
     {
         ModalDriver<ModflowSTRDialog> driver([](ModflowSTRDialog* dialog) {

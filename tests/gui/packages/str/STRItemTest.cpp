@@ -46,7 +46,7 @@ TEST_F(STRItemTest, TheTableStoresColourAndHighlightAndAStoredInactivePackageIsG
     ASSERT_NE(picker, nullptr);
     picker->setCurrentColor(QColor(10, 200, 30));
     table->ValueChanged(XModflowModelSTRSettingTable::Color, 1);
-    for (const QColor& colour : {streams->color0, streams->color1, streams->color2})
+    for (const QColor& colour : {streams->color0(), streams->color1(), streams->color2()})
         EXPECT_EQ(colour, QColor(10, 200, 30));
 
     auto* highlight =
@@ -58,7 +58,7 @@ TEST_F(STRItemTest, TheTableStoresColourAndHighlightAndAStoredInactivePackageIsG
     EXPECT_EQ(highlight->itemText(10), "Parameter Number (PEST) [-]");
     highlight->setCurrentIndex(8);
     table->ValueChanged(XModflowModelSTRSettingTable::HighlightParameter, 1);
-    EXPECT_EQ(streams->FloodFillParameter, 8);
+    EXPECT_EQ(streams->floodFillParameter(), 8);
 
     streams->Active = false;
     ASSERT_TRUE(streams->writeXML());
@@ -68,8 +68,8 @@ TEST_F(STRItemTest, TheTableStoresColourAndHighlightAndAStoredInactivePackageIsG
     auto* reread = model->packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
-    EXPECT_EQ(reread->FloodFillParameter, 8);
-    EXPECT_EQ(reread->color0, QColor(10, 200, 30));
+    EXPECT_EQ(reread->floodFillParameter(), 8);
+    EXPECT_EQ(reread->color0(), QColor(10, 200, 30));
     EXPECT_TRUE(stored->isDisabled());
 }
 

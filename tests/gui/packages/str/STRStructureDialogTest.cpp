@@ -97,7 +97,7 @@ TEST_F(StreamStructure, TableShowsTheSegmentsAndRefusesBadNumbers)
     dialog.OKClicked();
     EXPECT_EQ(numbers(), (QList<int>{3, 7, 2}));
     EXPECT_EQ(str->m_PeriodData.Segments.first().tribs[4], 12);
-    EXPECT_TRUE(str->modified);
+    EXPECT_TRUE(str->isModified());
 }
 
 TEST_F(StreamStructure, AddedRowsLeftAtZeroAreDroppedAndTheListedOrderStays)
@@ -142,7 +142,7 @@ TEST_F(StreamStructure, DeletingSortedRowsRemovesExactlyThose)
 
 TEST_F(StreamStructure, CancelLeavesThePackageAndTheHeaderStateIsKept)
 {
-    str->modified = false;
+    str->setModified(false);
     {
         ScriptedStructureDialog dialog(nullptr, str, GAppData::settingsFile());
         dialog.cbSimulateDiversion->setChecked(false);
@@ -153,7 +153,7 @@ TEST_F(StreamStructure, CancelLeavesThePackageAndTheHeaderStateIsKept)
     }
     EXPECT_EQ(numbers(), (QList<int>{3, 1, 2}));
     EXPECT_EQ(str->NDIV, 1);
-    EXPECT_FALSE(str->modified);
+    EXPECT_FALSE(str->isModified());
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     EXPECT_FALSE(settings.value("Dialogs/StagePropertyDialog/TableState").toByteArray().isEmpty());
     ScriptedStructureDialog again(nullptr, str, GAppData::settingsFile());

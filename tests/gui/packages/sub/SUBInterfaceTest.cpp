@@ -94,7 +94,7 @@ TEST_F(SUBInterface, TheHighlightChoiceFollowsItsArrayWhenTheArraysChange)
     EXPECT_EQ(highlight->currentIndex(), 0) << "no choice stored: the first array";
 
     highlight->setCurrentIndex(1);
-    EXPECT_EQ(sub->FloodFillParameter, 1);
+    EXPECT_EQ(sub->floodFillParameter(), 1);
     EXPECT_EQ(sub->FloodFillParameterArrayName, "MDT_SUB_COM.0");
 
     sub->arrays(Sub::Sfe)[0] = QVector<double>(9, 1e-5).toList();
@@ -102,7 +102,7 @@ TEST_F(SUBInterface, TheHighlightChoiceFollowsItsArrayWhenTheArraysChange)
     emit sub->VariablesChanged();
     ASSERT_EQ(highlight->count(), 3);
     EXPECT_EQ(highlight->currentData().toString(), "MDT_SUB_COM.0");
-    EXPECT_EQ(sub->FloodFillParameter, 2);
+    EXPECT_EQ(sub->floodFillParameter(), 2);
 
     sub->arrays(Sub::Com).clear();
     ASSERT_TRUE(ModelDataStore::deleteModelData(model->m_id, "ModelData", "MDT_SUB_COM.0", -1, -1, -1));

@@ -251,7 +251,7 @@ TEST_F(SWI2Dialogs, APolygonsEditorAppliesItsValuesToItsCells)
     ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, true));
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 0, ZModflowFlowPackage::kNoValue);
     swi->polygons = {polygon};
-    swi->pickedVertex = 0;
+    swi->setPickedVertex(0);
     const testsupport::InstalledKindEditors editors(PackageKind::SWI2);
     ModalDriver<ModflowSWI2Dialog> driver([](ModflowSWI2Dialog* dialog) {
         EXPECT_EQ(dialog->Values->title(), "Polygon Properties");

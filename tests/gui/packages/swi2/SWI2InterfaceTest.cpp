@@ -60,7 +60,7 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
                                                "ZETA (Surface 3) [m]"}));
     appData.session().setChanged(false);
     highlight->setCurrentIndex(2);
-    EXPECT_EQ(swi->FloodFillParameter, 2);
+    EXPECT_EQ(swi->floodFillParameter(), 2);
     EXPECT_TRUE(appData.session().isChanged());
 
     // The package dialog raises the surfaces to four.
@@ -71,7 +71,7 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
     ASSERT_EQ(highlight->count(), 5);
     EXPECT_EQ(entries(highlight).count("ZETA (Surface 4) [m]"), 1);
     EXPECT_EQ(highlight->currentIndex(), 2) << "the choice stays";
-    EXPECT_EQ(swi->FloodFillParameter, 2);
+    EXPECT_EQ(swi->floodFillParameter(), 2);
 
     // "Result Contours" offers a zeta map per surface the package has.
     PackageInterfaces::install();
@@ -86,7 +86,7 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
     EXPECT_EQ(zetaMaps.value(3), "Zeta Surface 4 (Seawater Intrusion)");
 
     // A stored choice beyond the list (after NSRF was lowered) shows none.
-    swi->FloodFillParameter = 7;
+    swi->setFloodFillParameter(7);
     SwiTable beyond(nullptr, item, swi);
     auto* none = dynamic_cast<XComboBox*>(beyond.cellWidget(SwiTable::HighlightParameter, 1));
     ASSERT_NE(none, nullptr);

@@ -206,7 +206,7 @@ TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
     EXPECT_EQ(uzf->FINF.value(5), 0.25);
     EXPECT_EQ(uzf->FINF.value(0), 0.0);
     EXPECT_EQ(uzf->NUZTOP, 2);
-    EXPECT_TRUE(uzf->modified);
+    EXPECT_TRUE(uzf->isModified());
 
     QString title;
     {
@@ -229,7 +229,7 @@ TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
     polygon.values[UZF::BoundaryVariable] = 1;
     const QList<double> given = polygon.values;
     uzf->polygons.append(polygon);
-    uzf->pickedVertex = 0;
+    uzf->setPickedVertex(0);
     QString groupTitle;
     {
         ModalDriver<ModflowUZFDialog> driver([&](ModflowUZFDialog* dialog) {
@@ -257,7 +257,7 @@ TEST_F(UZFDialogs, HighlightChoiceAndCellRows)
     ASSERT_EQ(choice->count(), 12);
     session.setChanged(false);
     choice->setCurrentIndex(choice->findText("Overland Runoff (IRUNBND)"));
-    EXPECT_EQ(uzf->FloodFillParameter, 11);
+    EXPECT_EQ(uzf->floodFillParameter(), 11);
     EXPECT_TRUE(session.isChanged());
 
     uzf->LoadData(0, -1, -1, true, false);
@@ -306,7 +306,7 @@ protected:
         QDir().mkpath(out);
         QString text;
         QTextStream log(&text);
-        uzf.rebuildInputFile = true;
+        uzf.setRebuildWanted(true);
         EXPECT_EQ(uzf.WriteInputFile(&log, out + "/"), 1) << text.toStdString();
         QFile file(out + "/modflow.uzf");
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));

@@ -316,8 +316,8 @@ TEST_F(WellInterface, WellsDrawByKindAndTheSettingTableHidesInactiveOnes)
     }
     item.releasePackage();
     wel->m_pItem = nullptr;
-    EXPECT_FALSE(wel->IsVisible1);
-    EXPECT_TRUE(wel->IsVisible0);
+    EXPECT_FALSE(wel->isVisible1());
+    EXPECT_TRUE(wel->isVisible0());
     drawn = colours();
     EXPECT_TRUE(nearColour(drawn[0], QColor(255, 0, 0)));
     EXPECT_TRUE(nearColour(drawn[1], appData.preferences().backgroundColor)) << drawn[1].name().toStdString();

@@ -26,7 +26,7 @@ TEST_F(WellItemTest, TheItemBindsTheModelsWellPackageWithItsDisplayAndTable)
     auto* item = new XModflowModelWELItem(modelItem, modelItem->childFolder("PackageFolder"));
     EXPECT_EQ(item->text(0), "Well");
     EXPECT_EQ(item->getData(), wel);
-    EXPECT_EQ(wel->item, item);
+    EXPECT_EQ(wel->item(), item);
     EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_WEL), item);
     EXPECT_NE(item->getVisual(), nullptr);
     EXPECT_NE(dynamic_cast<XModflowModelWELSettingTable*>(item->settingTable()), nullptr);

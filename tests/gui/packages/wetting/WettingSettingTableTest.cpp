@@ -69,7 +69,7 @@ TEST_F(WettingSettingTableTest, GroupRowsFoldTheirRowAndOnlyTheirFirstColumnReac
 
 TEST_F(WettingSettingTableTest, HighlightChoiceSetsTheIndexAndMarksTheProject)
 {
-    wetting->FloodFillParameter = 3;
+    wetting->setFloodFillParameter(3);
     auto* highlight = dynamic_cast<XComboBox*>(table->cellWidget(Table::HighlightParameter, 1));
     ASSERT_NE(highlight, nullptr);
     ASSERT_EQ(highlight->count(), 1);
@@ -78,7 +78,7 @@ TEST_F(WettingSettingTableTest, HighlightChoiceSetsTheIndexAndMarksTheProject)
     wetting->sessionLink()->setSession(&session);
     session.setChanged(false);
     table->ValueChanged(Table::HighlightParameter, 1);
-    EXPECT_EQ(wetting->FloodFillParameter, 0);
+    EXPECT_EQ(wetting->floodFillParameter(), 0);
     EXPECT_TRUE(session.isChanged());
     wetting->sessionLink()->setSession(nullptr);
 }
