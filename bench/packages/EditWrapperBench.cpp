@@ -251,7 +251,8 @@ void WrapperEditCycleAgainstBareEdit(benchmark::State& state)
 {
     WrapperBenchProject project;
     const std::string hk = std::unique_ptr<ZModflowAquiferProperty>(project.hk())->key().toUpper().toStdString();
-    const std::string numbers = std::unique_ptr<ZModflowAquiferProperty>(project.numbers())->key().toUpper().toStdString();
+    const std::string numbers =
+        std::unique_ptr<ZModflowAquiferProperty>(project.numbers())->key().toUpper().toStdString();
     const std::string folder = project.folder.path().toStdString() + "/";
     const std::vector<BareArrayEdit> arrays{{hk, numbers, folder + "bare_hk_1.bin"}, {numbers, "", folder + "bare_pn_1.bin"}};
     const int layer = project.model.grid().currentLayer;

@@ -341,7 +341,8 @@ void HFBStorageAgainstPlainLoop(benchmark::State& state)
         complete = model->hfb->ReadStoredCells().size() == kBenchBarriers && complete;
     };
     auto bare = [&] {
-        complete = plainRoundTrip(rows, model->hfb->cellDataVersion(), model->barriers, header, bytes, read) && complete;
+        complete =
+            plainRoundTrip(rows, model->hfb->cellDataVersion(), model->barriers, header, bytes, read) && complete;
     };
     program();
     bare();

@@ -79,8 +79,9 @@ void storeAppliedValues(ZModflowPackage& package)
             value = std::trunc(value);
     const int layer = package.isTwoDimensional() ? 0 : grid.currentLayer;
     if (package.isPeriodDependent())
-        ModelDataStore::writeDoubleList(package.modelId(), kAppliedRowsTable, package.key(), package.isTwoDimensional() ? -1 : layer,
-                                         grid.currentStressPeriod, -1, package.currentValues());
+        ModelDataStore::writeDoubleList(package.modelId(), kAppliedRowsTable, package.key(),
+                                        package.isTwoDimensional() ? -1 : layer, grid.currentStressPeriod, -1,
+                                        package.currentValues());
     else
         package.UpdateBinaryFile(layer);
     if (type == 4) {  // IBOUND and ICBOUND: the edit buffers of the current layer follow
@@ -168,7 +169,8 @@ void PackageShapes::ApplyPolylineIntersections(bool, const QList<cell>& records,
     ZModflowPackage& package = shapesPackage();
     if (!canApply(package))
         return;
-    ShapeValueApplication::applyPolylineRecords(records, valueIndex, package.isRealValued(), package.currentValuesToEdit());
+    ShapeValueApplication::applyPolylineRecords(records, valueIndex, package.isRealValued(),
+                                                package.currentValuesToEdit());
     storeAppliedValues(package);
 }
 

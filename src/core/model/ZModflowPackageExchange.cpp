@@ -126,8 +126,8 @@ ZObjectData::FilterFormatList ZModflowPackage::getExportFormats()
     if (!recordFiles.isEmpty())
         return recordFiles;
     const QList<ExchangeFormat::Kind>& ofKind = kindExportFormats();
-    const ArrayExchangeFormats::ExportFit fit{!m_twoDimensional, packageGrid(*this) && packageGrid(*this)->IsUniformGrid(),
-                                              inGeographicProject()};
+    const ArrayExchangeFormats::ExportFit fit{
+        !m_twoDimensional, packageGrid(*this) && packageGrid(*this)->IsUniformGrid(), inGeographicProject()};
     return ArrayExchangeFormats::forExport(ofKind.isEmpty() ? arrays : ofKind, fit);
 }
 

@@ -287,7 +287,8 @@ QStringList PestData::refusedTemplateNames()
     WrittenFileNames names;
     for (ZModflowPackage* package : TakingPartPackages())
         if (!parameterUses(*package, true).isEmpty())
-            names.add(package->templateFilename(), QStringLiteral("the PEST template of %1").arg(package->m_qsDisplayName),
+            names.add(package->templateFilename(),
+                      QStringLiteral("the PEST template of %1").arg(package->m_qsDisplayName),
                       package->defaultTemplateFileName());
     return names.problems();
 }

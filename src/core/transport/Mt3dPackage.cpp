@@ -55,7 +55,8 @@ const SettingTable<Mt3dPackage>& templateSettings()
     static const SettingTable<Mt3dPackage> table{
         {"templateFilename", &Mt3dPackage::templateFilename, &Mt3dPackage::setTemplateFilename},
         {"templateBuildDateTime", &Mt3dPackage::templateBuildDateTime, &Mt3dPackage::setTemplateBuildDateTime},
-        {"templateStatus", &Mt3dPackage::templateStatus, &Mt3dPackage::setTemplateStatus, qint32(Mt3dPackage::FileOutOfDate)},
+        {"templateStatus", &Mt3dPackage::templateStatus, &Mt3dPackage::setTemplateStatus,
+         qint32(Mt3dPackage::FileOutOfDate)},
     };
     return table;
 }
@@ -133,7 +134,9 @@ bool Mt3dPackage::SetBasicSettingsXML()
 bool Mt3dPackage::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTransportSettingsTable, key() + kTransportSettingsSuffix, bytes) || bytes.isEmpty())
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTransportSettingsTable, key() + kTransportSettingsSuffix,
+                                             bytes) ||
+        bytes.isEmpty())
         return false;
     resetSettingsBeforeLoad();
     QXmlStreamReader r(bytes);

@@ -101,7 +101,8 @@ bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    if (!ModelDataStore::writeByteArray(modelId(), kSpeciesArrayTable, key() + kSpeciesArraySettings, -1, -1, -1, bytes))
+    if (!ModelDataStore::writeByteArray(modelId(), kSpeciesArrayTable, key() + kSpeciesArraySettings, -1, -1, -1,
+                                        bytes))
         return false;
     if (isModified()) {
         emit modelNotices().arrayChanged(key());

@@ -59,7 +59,8 @@ public:
         template <class Value, class Owner, class Arg, class = std::enable_if_t<std::is_base_of_v<Owner, Object>>>
         Setting(const char* key, Value (Owner::*get)() const, void (Owner::*set)(Arg))
             : m_key(key),
-              m_write([get](QXmlStreamWriter& w, const char* k, const Object& o) { RecordXml::write(w, k, (o.*get)()); }),
+              m_write(
+                  [get](QXmlStreamWriter& w, const char* k, const Object& o) { RecordXml::write(w, k, (o.*get)()); }),
               m_read([get, set](const QXmlStreamAttributes& a, const char* k, Object& o) {
                   std::decay_t<Value> value = (o.*get)();
                   RecordXml::read(a, k, value);
@@ -71,7 +72,8 @@ public:
                   class = std::enable_if_t<std::is_base_of_v<Owner, Object>>>
         Setting(const char* key, Value (Owner::*get)() const, void (Owner::*set)(Arg), const Fallback& fallback)
             : m_key(key),
-              m_write([get](QXmlStreamWriter& w, const char* k, const Object& o) { RecordXml::write(w, k, (o.*get)()); }),
+              m_write(
+                  [get](QXmlStreamWriter& w, const char* k, const Object& o) { RecordXml::write(w, k, (o.*get)()); }),
               m_read([get, set, fallback](const QXmlStreamAttributes& a, const char* k, Object& o) {
                   std::decay_t<Value> value = (o.*get)();
                   RecordXml::Reader{a}(k, value, fallback);

@@ -68,7 +68,8 @@ void PeriodChoiceForm::finish()
 
 void PeriodChoiceForm::fillPeriodsWithData(QComboBox* box, const ZModflowPackage& package)
 {
-    for (auto status = package.periodDataStatus().constBegin(); status != package.periodDataStatus().constEnd(); ++status)
+    for (auto status = package.periodDataStatus().constBegin(); status != package.periodDataStatus().constEnd();
+         ++status)
         if (status.key() >= 0 && status->ExistenceFlag == 1)
             box->addItem(QString::number(status.key() + 1));
 }

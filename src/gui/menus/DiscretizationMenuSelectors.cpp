@@ -474,8 +474,8 @@ void DiscretizationMenu::enterDataEditMode()
     const bool speciesBar = package && package->isSpeciesDependent();
     speciesToolBar->setEnabled(speciesBar);
     defineTimeAction->setEnabled(false);
-    const bool periodData =
-        model->packageSet().editingData && (model->packageSet().editingData->isTimeDependent || (package && package->isPeriodDependent()));
+    const bool periodData = model->packageSet().editingData && (model->packageSet().editingData->isTimeDependent ||
+                                                                (package && package->isPeriodDependent()));
     managePeriodDataAction->setEnabled(dis->NPER >= 2 && periodData);
     const int p = model->grid().currentStressPeriod;
     const int steps = dis->GetNumberOfTimeSteps(p);

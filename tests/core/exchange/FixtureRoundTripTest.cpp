@@ -77,7 +77,8 @@ TEST(FixtureRoundTrip, BottomElevationsOfEveryFixtureExportAndImportUnchanged)
         ASSERT_TRUE(bottoms.ExportData(file, ArrayExchange::ModflowArray3D, bottoms.key(), {}));
         fresh.setKey("MDT_Fresh");
         fresh.setCurrentValues(zeros);
-        ASSERT_TRUE(fresh.ImportArrayFile(file, ArrayExchange::ModflowArray3D, fresh.key(), 0, 1, 1, nrow, ncol, "all"));
+        ASSERT_TRUE(
+            fresh.ImportArrayFile(file, ArrayExchange::ModflowArray3D, fresh.key(), 0, 1, 1, nrow, ncol, "all"));
         for (int layer = 0; layer < nlay; ++layer)
             EXPECT_EQ(project.stored("MDT_Fresh", layer), project.stored("MDT_CellBottom", layer)) << "layer " << layer;
     }

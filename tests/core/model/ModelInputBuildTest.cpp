@@ -473,8 +473,8 @@ TEST_F(ModelInputBuild, TheInputChangedAfterARunWhenWhatTheRunReadIsNotTheModels
     };
     const Case cases[] = {
         {"nothing", [](const QDateTime&) {}, [] {}, false},
-        {"a package's data changed since its build", [&](const QDateTime&) { wells.setStatus(ZModflowPackage::DataChanged); },
-         [] {}, true},
+        {"a package's data changed since its build",
+         [&](const QDateTime&) { wells.setStatus(ZModflowPackage::DataChanged); }, [] {}, true},
         {"a package built after the run", [&](const QDateTime& run) { wells.setBuildDateTime(run.addSecs(1)); },
          [&] { wells.setBuildDateTime(QDateTime()); }, true},
         {"a package switched off", [&](const QDateTime&) { wells.Active = false; }, [&] { wells.Active = true; }, true},

@@ -169,7 +169,8 @@ TEST_F(PestTexts, TextsPestWouldNotReadAreRefusedByTheBuildWhichWritesNothing)
              t.named("HK_1").PARTRANS = PestParameter::Tied;
              t.named("HK_1").PARTIED = "RCH_1\r\n* model command line\r\n/bin/sh evil.sh";
          },
-         "the parameter \"HK_1\" tied to \"RCH_1\r\n* model command line\r\n/bin/sh evil.sh\": PEST would not read it as one name"},
+         "the parameter \"HK_1\" tied to \"RCH_1\r\n* model command line\r\n/bin/sh evil.sh\": PEST would not read it "
+         "as one name"},
         {"tied to a parameter PEST does not estimate",
          [](PestTexts& t) {
              t.named("HK_1").PARTRANS = PestParameter::Tied;
@@ -189,23 +190,33 @@ TEST_F(PestTexts, TextsPestWouldNotReadAreRefusedByTheBuildWhichWritesNothing)
          },
          "the parameter \"HK_1\" tied to \"SS_1\": PEST ties a parameter only to one it adjusts"},
         {"an equation that ends its line",
-         [](PestTexts& t) { t.setEquation("pi1 1.0 * log(RCH_1) = 1 1 regul\r\n* model command line\r\n/bin/sh evil.sh"); },
-         "the prior information \"pi1 1.0 * log(RCH_1) = 1 1 regul\r\n* model command line\r\n/bin/sh evil.sh\": it holds a "
+         [](PestTexts& t) {
+             t.setEquation("pi1 1.0 * log(RCH_1) = 1 1 regul\r\n* model command line\r\n/bin/sh evil.sh");
+         },
+         "the prior information \"pi1 1.0 * log(RCH_1) = 1 1 regul\r\n* model command line\r\n/bin/sh evil.sh\": it "
+         "holds a "
          "character that ends a line"},
-        {"an equation of a parameter PEST does not estimate", [](PestTexts& t) { t.setEquation("pi1 1.0 * log(HK_9) = 1 1 regul"); },
+        {"an equation of a parameter PEST does not estimate",
+         [](PestTexts& t) { t.setEquation("pi1 1.0 * log(HK_9) = 1 1 regul"); },
          "it names the parameter \"HK_9\", which PEST does not estimate"},
         {"an equation of a fixed parameter", [](PestTexts& t) { t.setEquation("pi1 1.0 * SS_1 = 1 1 regul"); },
          "the parameter \"SS_1\" is fixed or tied"},
-        {"a log-transformed parameter not as its logarithm", [](PestTexts& t) { t.setEquation("pi1 1.0 * rch_1 = 1 1 regul"); },
+        {"a log-transformed parameter not as its logarithm",
+         [](PestTexts& t) { t.setEquation("pi1 1.0 * rch_1 = 1 1 regul"); },
          "the parameter \"rch_1\" is log-transformed: PEST reads it as log(rch_1)"},
-        {"an untransformed one as its logarithm", [](PestTexts& t) { t.setEquation("pi1 1.0 * log(HK_1) = 1 1 regul"); },
+        {"an untransformed one as its logarithm",
+         [](PestTexts& t) { t.setEquation("pi1 1.0 * log(HK_1) = 1 1 regul"); },
          "the parameter \"HK_1\" is not log-transformed: PEST reads it as HK_1"},
         {"a label that is an observation's", [](PestTexts& t) { t.setEquation("h0 1.0 * log(RCH_1) = 1 1 regul"); },
          "its label \"h0\" is also an observation's or another equation's"},
         {"a group name too long", [](PestTexts& t) { t.setEquation("pi1 1.0 * log(RCH_1) = 1 1 regulregulregul"); },
          "its group \"regulregulregul\": it is longer than the 12 characters PEST takes"},
         {"a template's name with a blank",
-         [](PestTexts& t) { t.pest->model->packageSet().packageAs<PestUsingPackage>(PackageKind::RCH)->setTemplateFilename("pest rch.tpl"); },
+         [](PestTexts& t) {
+             t.pest->model->packageSet()
+                 .packageAs<PestUsingPackage>(PackageKind::RCH)
+                 ->setTemplateFilename("pest rch.tpl");
+         },
          "the file \"pest rch.tpl\" of RCH: PEST reads the names of its line of \"pest.pst\" separated by blanks"},
         {"a bore's name of two words", [](PestTexts& t) { t.observations->points["a1"].name = "Well 1"; },
          "the observation point \"Well 1\": PEST's programs read it as one word of a line"},

@@ -151,8 +151,9 @@ TEST_F(Mt3dRunTest, RebuildMarksEveryPackageTheRunReads)
     model()->grid().discretization->periods[0].isSteady = false;
     ASSERT_TRUE(transport().buildInputFiles());
     QMap<QString, int> statusAtStart;
-    QObject::connect(&model()->notices(), &ModelNotices::inputFileWriteStarting,
-                     [&](ZModflowPackage* package) { statusAtStart.insert(package->m_qsObjectType, package->status()); });
+    QObject::connect(&model()->notices(), &ModelNotices::inputFileWriteStarting, [&](ZModflowPackage* package) {
+        statusAtStart.insert(package->m_qsObjectType, package->status());
+    });
     Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     dialog.RebuildInputFilesSlot();
     const QMap<QString, int> expected = {{"MDT_MT3DADV", 6}, {"MDT_MT3DBTN", 6}, {"MDT_MT3DDSP", 6},

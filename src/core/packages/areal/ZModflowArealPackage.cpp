@@ -233,8 +233,8 @@ bool ZModflowArealPackage::LoadData(int period, int, int, bool force, bool withS
     const int effective = GetEffectivePeriod(period);
     if (withShapes && (period != shapesPeriod() || force)) {
         setShapesPeriod(period);
-        ZModflowUtility::getPolygonsFromDBXML(modelId(), kArealRows, key() + QStringLiteral("_polygonsXML"), -1, effective,
-                                              -1, polygons);
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), kArealRows, key() + QStringLiteral("_polygonsXML"), -1,
+                                              effective, -1, polygons);
         ZModflowUtility::getPolylinesFromDBXML(modelId(), kArealRows, key() + QStringLiteral("_polylinesXML"), -1,
                                                effective, -1, polylines, shapeValueCount());
     }
@@ -280,11 +280,11 @@ bool ZModflowArealPackage::SaveData(int period, int, int)
     bool result = WriteSettings();
     const QString id = modelId();
     if (result)
-        result = ZModflowUtility::savePolygonsToDBXML(id, kArealRows, key() + QStringLiteral("_polygonsXML"), -1, period, -1,
-                                                      polygons);
+        result = ZModflowUtility::savePolygonsToDBXML(id, kArealRows, key() + QStringLiteral("_polygonsXML"), -1,
+                                                      period, -1, polygons);
     if (result)
-        result = ZModflowUtility::savePolylinesToDBXML(id, kArealRows, key() + QStringLiteral("_polylinesXML"), -1, period,
-                                                       -1, polylines);
+        result = ZModflowUtility::savePolylinesToDBXML(id, kArealRows, key() + QStringLiteral("_polylinesXML"), -1,
+                                                       period, -1, polylines);
     for (int a = 0; a < m_arrays.size() && result; ++a)
         result = ModelDataStore::writeDoubleList(id, kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
                                                   *storedArray(a));
@@ -351,8 +351,8 @@ void ZModflowArealPackage::InitializeData()
     UnloadData();
     ZModflowUtility::savePolygonsToDBXML(modelId(), kArealRows, key() + QStringLiteral("_polygonsXML"), -1, period, -1,
                                          polygons);
-    ZModflowUtility::savePolylinesToDBXML(modelId(), kArealRows, key() + QStringLiteral("_polylinesXML"), -1, period, -1,
-                                          polylines);
+    ZModflowUtility::savePolylinesToDBXML(modelId(), kArealRows, key() + QStringLiteral("_polylinesXML"), -1, period,
+                                          -1, polylines);
     if (cellCount() > 0)
         fillDefaults();
     // Arrays kept for the whole run that are stored already stay as they are.

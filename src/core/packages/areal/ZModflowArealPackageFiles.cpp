@@ -121,7 +121,8 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
 {
     if (SearchPestParameters(true).isEmpty())
         return -1;
-    PackageFileSteps::logText(log, QStringLiteral("Build template file %1 for %2.\r\n").arg(templateFilename(), m_qsDescription));
+    PackageFileSteps::logText(
+        log, QStringLiteral("Build template file %1 for %2.\r\n").arg(templateFilename(), m_qsDescription));
     ReadSettings();
     const QString path = folder + templateFilename();
     try {

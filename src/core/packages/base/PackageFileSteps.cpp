@@ -171,7 +171,9 @@ int buildTemplateFile(ZModflowPackage& package, QTextStream* log, const QString&
                       const std::function<bool(QTextStream& out)>& write,
                       const std::function<QString(const QString& path)>& openFailure)
 {
-    logText(log, QStringLiteral("Build template file %1 for %2.\r\n").arg(package.templateFilename(), package.m_qsDescription));
+    logText(
+        log,
+        QStringLiteral("Build template file %1 for %2.\r\n").arg(package.templateFilename(), package.m_qsDescription));
     const QString path = folder + package.templateFilename();
     const QString notWritable =
         openFailure ? openFailure(path)
@@ -384,7 +386,8 @@ bool loadSettings(ZModflowPackage& package, const QString& owner,
                   const std::function<void(const QXmlStreamAttributes&)>& ownAttributes)
 {
     QByteArray bytes;
-    if (!ModelDataStore::readByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key() + kPackageSettingsSuffix, bytes) ||
+    if (!ModelDataStore::readByteArrayGlobal(package.modelId(), kPackageSettingsTable,
+                                             package.key() + kPackageSettingsSuffix, bytes) ||
         bytes.isEmpty())
         return false;
     QString error;

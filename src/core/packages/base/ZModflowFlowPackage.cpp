@@ -450,8 +450,8 @@ bool ZModflowFlowPackage::StartEdit()
             // Rows of a package never stored as a whole are data to keep. Without any, the
             // package starts from defaults, which are no change until edited: left so, the
             // package made for this edit goes with its end, and nobody is asked.
-            const bool holdsRows = ModelDataStore::modelDataExistsById(modelId(), key() + QStringLiteral("_"), -1, -1, -1,
-                                                                   ModelDataStore::NameMatch::Prefix);
+            const bool holdsRows = ModelDataStore::modelDataExistsById(modelId(), key() + QStringLiteral("_"), -1, -1,
+                                                                       -1, ModelDataStore::NameMatch::Prefix);
             {
                 // Storing the defaults may set a period's status, which counts as a change.
                 const ProjectChangeKept unchanged(projectSessionOf(*this));

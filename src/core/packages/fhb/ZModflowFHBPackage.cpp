@@ -281,8 +281,8 @@ bool ZModflowFHBPackage::LoadData(int period, int layer, int, bool force, bool w
     }
     RefreshDisplayCells(period);
     if (withPolygons && layer >= 0 && (period != shapesPeriod() || layer != shapesLayer() || force)) {
-        ZModflowUtility::getPolygonsFromDBXML(modelId(), kFhbTable, key() + QStringLiteral("_polygonsXML"), layer, period,
-                                              -1, polygons);
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), kFhbTable, key() + QStringLiteral("_polygonsXML"), layer,
+                                              period, -1, polygons);
         ZModflowUtility::getPolylinesFromDBXML(modelId(), kFhbTable, key() + QStringLiteral("_polylinesXML"), layer,
                                                period, -1, polylines, shapeValueCount());
         setShapesPeriod(period);
@@ -302,9 +302,9 @@ bool ZModflowFHBPackage::SaveData(int period, int layer, int)
     if (layer < 0 || !cellsSaved)
         return cellsSaved;
     return ZModflowUtility::savePolygonsToDBXML(modelId(), kFhbTable, key() + QStringLiteral("_polygonsXML"), layer,
-                                                period, -1, polygons)
-           && ZModflowUtility::savePolylinesToDBXML(modelId(), kFhbTable, key() + QStringLiteral("_polylinesXML"), layer,
-                                                    period, -1, polylines);
+                                                period, -1, polygons) &&
+           ZModflowUtility::savePolylinesToDBXML(modelId(), kFhbTable, key() + QStringLiteral("_polylinesXML"), layer,
+                                                 period, -1, polylines);
 }
 
 bool ZModflowFHBPackage::LoadPeriodData(int period)

@@ -114,7 +114,8 @@ void ZModflowAquiferProperty::ClearCurrentData()
 const SettingTable<ZModflowAquiferProperty>& ZModflowAquiferProperty::detailsSettings()
 {
     static const SettingTable<ZModflowAquiferProperty> table{
-        {"PeriodDataStatus", &ZModflowAquiferProperty::periodDataStatus, &ZModflowAquiferProperty::setPeriodDataStatus, QMap<int, StatusNote>()},
+        {"PeriodDataStatus", &ZModflowAquiferProperty::periodDataStatus, &ZModflowAquiferProperty::setPeriodDataStatus,
+         QMap<int, StatusNote>()},
     };
     return table;
 }
@@ -229,9 +230,9 @@ bool ZModflowAquiferProperty::SaveData(int period, int layer, int species)
     if (isPeriodDependent())
         SetPeriodStatus(period, 1, 1);
     const QString id = modelId();
-    const bool saved = ModelDataStore::writeDoubleList(id, kTable, key(), l, p, s, m_currentValues)
-                       && ZModflowUtility::savePolygonsToDBXML(id, kTable, key() + kPolygonsSuffix, l, p, s, polygons)
-                       && ZModflowUtility::savePolylinesToDBXML(id, kTable, key() + kPolylinesSuffix, l, p, s, polylines);
+    const bool saved = ModelDataStore::writeDoubleList(id, kTable, key(), l, p, s, m_currentValues) &&
+                       ZModflowUtility::savePolygonsToDBXML(id, kTable, key() + kPolygonsSuffix, l, p, s, polygons) &&
+                       ZModflowUtility::savePolylinesToDBXML(id, kTable, key() + kPolylinesSuffix, l, p, s, polylines);
     // The neighbouring layer shares this surface: a top is the bottom of the layer above.
     const int layers = grid().GetNumberOfLayers();
     const int linked = linkedElevationType();
@@ -277,7 +278,8 @@ bool ZModflowAquiferProperty::LoadData(int period, int layer, int species, bool 
     }
     if (withShapes && (effectivePeriod != shapesPeriod() || l != shapesLayer() || force)) {
         ZModflowUtility::getPolygonsFromDBXML(id, kTable, key() + kPolygonsSuffix, l, effectivePeriod, s, polygons);
-        ZModflowUtility::getPolylinesFromDBXML(id, kTable, key() + kPolylinesSuffix, l, effectivePeriod, s, polylines, 1);
+        ZModflowUtility::getPolylinesFromDBXML(id, kTable, key() + kPolylinesSuffix, l, effectivePeriod, s, polylines,
+                                               1);
         currentPolygon = polygons.isEmpty() ? -1 : qBound(-1, currentPolygon, polygons.size() - 1);
         currentPolyline = polylines.isEmpty() ? -1 : qBound(-1, currentPolyline, polylines.size() - 1);
         setShapesLayer(l);
@@ -309,7 +311,8 @@ void ZModflowAquiferProperty::InitializeData()
         if (!path.isEmpty()) {
             ZDatabase::Batch batch(path);
             ZDatabase db(path);
-            const QStringList names{key().toUpper(), (key() + kPolygonsSuffix).toUpper(), (key() + kPolylinesSuffix).toUpper()};
+            const QStringList names{key().toUpper(), (key() + kPolygonsSuffix).toUpper(),
+                                    (key() + kPolylinesSuffix).toUpper()};
             const int layers = grid().GetNumberOfLayers();
             for (int layer = 1; layer < layers; ++layer) {
                 for (const QString& name : names) {
@@ -1219,16 +1222,17 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
 bool ZModflowAquiferProperty::SetRowSectionCellValue(int layer, int row, int column)
 {
     const int ncol = grid().GetNumberOfColumns();
-    return pasteIntoSection(*this, {m_rowSectionValues, m_linkedRowSectionValues, rowSectionCellValue, column + layer * ncol, ncol},
-                            layer, row, column);
+    return pasteIntoSection(
+        *this, {m_rowSectionValues, m_linkedRowSectionValues, rowSectionCellValue, column + layer * ncol, ncol}, layer,
+        row, column);
 }
 
 bool ZModflowAquiferProperty::SetColumnSectionCellValue(int layer, int row, int column)
 {
     const int nrow = grid().GetNumberOfRows();
-    return pasteIntoSection(*this,
-                            {m_columnSectionValues, m_linkedColumnSectionValues, columnSectionCellValue, row + layer * nrow, nrow},
-                            layer, row, column);
+    return pasteIntoSection(
+        *this, {m_columnSectionValues, m_linkedColumnSectionValues, columnSectionCellValue, row + layer * nrow, nrow},
+        layer, row, column);
 }
 
 int ZModflowAquiferProperty::sectionPosition(bool rowSection, int layer, int row, int column) const

@@ -187,7 +187,8 @@ bool ZModflowAquiferPropertyEditWraper::SetCurrentCellValue()
     const int i = grid().GetCurrentCellIndex2D();
     bool changed = false;
     for (ZModflowAquiferProperty* m : members) {
-        if (i < 0 || i >= m->currentValuesToEdit().size() || !differs(m->currentValuesToEdit().at(i), m->currentCellValue))
+        if (i < 0 || i >= m->currentValuesToEdit().size() ||
+            !differs(m->currentValuesToEdit().at(i), m->currentCellValue))
             continue;
         m->currentValuesToEdit()[i] = m->currentCellValue;
         modelServices().setCellValue(i, currentLayer(), m->currentCellValue, m->key());

@@ -153,10 +153,10 @@ bool ZModflowIBSPackage::LoadData(int, int layer, int, bool force, bool withShap
     if (withShapes && (shapesPeriod() != -1 || shapesLayer() != layer || force)) {
         setShapesPeriod(-1);
         setShapesLayer(layer);
-        ZModflowUtility::getPolygonsFromDBXML(modelId(), rowsTable(), key() + QStringLiteral("_polygonsXML"), layer, -1, -1,
-                                              polygons);
-        ZModflowUtility::getPolylinesFromDBXML(modelId(), rowsTable(), key() + QStringLiteral("_polylinesXML"), layer, -1,
-                                               -1, polylines, kFieldCount);
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), rowsTable(), key() + QStringLiteral("_polygonsXML"), layer, -1,
+                                              -1, polygons);
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), rowsTable(), key() + QStringLiteral("_polylinesXML"), layer,
+                                               -1, -1, polylines, kFieldCount);
     }
     return result;
 }
@@ -168,11 +168,11 @@ bool ZModflowIBSPackage::SaveData(int, int layer, int)
     const QString id = modelId();
     bool written = WriteSettings();
     if (written)
-        written = ZModflowUtility::savePolygonsToDBXML(id, rowsTable(), key() + QStringLiteral("_polygonsXML"), layer, -1,
-                                                       -1, polygons);
+        written = ZModflowUtility::savePolygonsToDBXML(id, rowsTable(), key() + QStringLiteral("_polygonsXML"), layer,
+                                                       -1, -1, polygons);
     if (written)
-        written = ZModflowUtility::savePolylinesToDBXML(id, rowsTable(), key() + QStringLiteral("_polylinesXML"), layer, -1,
-                                                        -1, polylines);
+        written = ZModflowUtility::savePolylinesToDBXML(id, rowsTable(), key() + QStringLiteral("_polylinesXML"), layer,
+                                                        -1, -1, polylines);
     for (int field = 0; written && field < kFieldCount; ++field)
         written = ModelDataStore::writeDoubleList(id, rowsTable(), fieldName(field), layer, -1, -1, *fieldArray(field));
     if (isModified()) {

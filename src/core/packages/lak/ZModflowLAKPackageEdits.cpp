@@ -186,7 +186,8 @@ QList<double> ZModflowLAKPackage::LayerHighlightValues(int layer) const
     const int variable = floodFillParameter() == 1 || floodFillParameter() == 2 ? floodFillParameter() : 0;
     if (layer == loadedLayer())
         return variable == 0 ? m_LKARR : variable == 1 ? m_BDLKNC : m_PN;
-    return storedArray(kLakeArrayTypes[variable], layer, const_cast<ZModflowLAKPackage*>(this)->GetEffectivePeriod(loadedPeriod()));
+    return storedArray(kLakeArrayTypes[variable], layer,
+                       const_cast<ZModflowLAKPackage*>(this)->GetEffectivePeriod(loadedPeriod()));
 }
 
 void ZModflowLAKPackage::ShowEqualValueCells()

@@ -876,9 +876,9 @@ bool ZModflowListPackage<Record>::SaveData(int period, int layer, int species)
     bool saved = SaveCells(period, m_Cells, true);
     saved = SetBasicSettingsXML() && saved;
     const QString id = modelId();
-    saved = ZModflowUtility::savePolygonsToDBXML(id, QStringLiteral("ModelData"), key() + QStringLiteral("_polygonsXML"),
-                                                 layer, period, -1, polygons)
-            && saved;
+    saved = ZModflowUtility::savePolygonsToDBXML(id, QStringLiteral("ModelData"),
+                                                 key() + QStringLiteral("_polygonsXML"), layer, period, -1, polygons) &&
+            saved;
     saved = ZModflowUtility::savePolylinesToDBXML(id, QStringLiteral("ModelData"),
                                                   key() + QStringLiteral("_polylinesXML"), layer, period, -1, polylines)
             && saved;
@@ -932,8 +932,10 @@ bool ZModflowListPackage<Record>::CopyLayerData(int period, int species, int fro
         const QString id = modelId();
         for (const QString& suffix : {QStringLiteral("_polygonsXML"), QStringLiteral("_polylinesXML")}) {
             QByteArray rows;
-            if (ModelDataStore::readByteArray(id, QStringLiteral("ModelData"), key() + suffix, fromLayer, period, -1, rows))
-                ModelDataStore::writeByteArray(id, QStringLiteral("ModelData"), key() + suffix, toLayer, period, -1, rows);
+            if (ModelDataStore::readByteArray(id, QStringLiteral("ModelData"), key() + suffix, fromLayer, period, -1,
+                                              rows))
+                ModelDataStore::writeByteArray(id, QStringLiteral("ModelData"), key() + suffix, toLayer, period, -1,
+                                               rows);
         }
     }
     RecordList copies;
@@ -1171,7 +1173,8 @@ QList<double> ZModflowListPackage<Record>::highlightValues(const std::function<i
         sums.append(0.0);
         counts.append(0);
     }
-    const int valueIndex = floodFillParameter() >= 0 && floodFillParameter() < Record::valueCount() ? floodFillParameter() : 0;
+    const int valueIndex =
+        floodFillParameter() >= 0 && floodFillParameter() < Record::valueCount() ? floodFillParameter() : 0;
     for (const Record& record : m_Cells) {
         const int i = slot(record);
         if (i < 0 || i >= size)

@@ -180,7 +180,8 @@ bool ZModflowMNW2Package::LoadData(int period, int, int, bool force, bool)
     if (loadedPeriod() < 0 || force) {
         setLoadedPeriod(period);
         QByteArray bytes;
-        if (ModelDataStore::readByteArray(modelId(), kMnw2Table, key() + QStringLiteral("_Settings"), -1, -1, -1, bytes))
+        if (ModelDataStore::readByteArray(modelId(), kMnw2Table, key() + QStringLiteral("_Settings"), -1, -1, -1,
+                                          bytes))
             readSettingsRecord(bytes);
         setDataLoaded(true);
     }

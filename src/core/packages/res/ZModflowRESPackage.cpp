@@ -150,8 +150,8 @@ bool ZModflowRESPackage::SaveData(int, int, int)
 bool ZModflowRESPackage::LoadData(int, int, int, bool force, bool withPolygons)
 {
     if (withPolygons && (shapesPeriod() == -2 || force)) {
-        ZModflowUtility::getPolygonsFromDBXML(modelId(), kReservoirTable, key() + QStringLiteral("_polygonsXML"), -1, -1, -1,
-                                              polygons);
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), kReservoirTable, key() + QStringLiteral("_polygonsXML"), -1,
+                                              -1, -1, polygons);
         setShapesPeriod(-1);
         setShapesLayer(-1);
     }
@@ -179,7 +179,8 @@ bool ZModflowRESPackage::LoadPeriodData(int period)
 void ZModflowRESPackage::InitializeData()
 {
     ZModflowFlowPackage::InitializeData();
-    ZModflowUtility::savePolygonsToDBXML(modelId(), kReservoirTable, key() + QStringLiteral("_polygonsXML"), -1, -1, -1, polygons);
+    ZModflowUtility::savePolygonsToDBXML(modelId(), kReservoirTable, key() + QStringLiteral("_polygonsXML"), -1, -1, -1,
+                                         polygons);
 }
 
 void ZModflowRESPackage::ClearCurrentData()

@@ -190,8 +190,8 @@ QList<int> ZModflowStreamPackage::periodsWithData() const
 
 bool ZModflowStreamPackage::storePolylines(int layer, int period)
 {
-    return ZModflowUtility::savePolylinesToDBXML(modelId(), kStreamDocuments, key() + QStringLiteral("_polylinesXML"), layer,
-                                                 period, -1, polylines);
+    return ZModflowUtility::savePolylinesToDBXML(modelId(), kStreamDocuments, key() + QStringLiteral("_polylinesXML"),
+                                                 layer, period, -1, polylines);
 }
 
 void ZModflowStreamPackage::loadPolylines(int layer, int period, int shownPeriod, bool force)
@@ -269,9 +269,8 @@ bool ZModflowStreamPackage::writePeriodDocument(int period, const char* versionN
 
 bool ZModflowStreamPackage::readPeriodDocument(int period, QByteArray& bytes) const
 {
-    return period >= 0
-           && ModelDataStore::readByteArray(modelId(), kStreamDocuments, key() + QStringLiteral("_cellsXML"), -1, period,
-                                             -1, bytes);
+    return period >= 0 && ModelDataStore::readByteArray(modelId(), kStreamDocuments,
+                                                        key() + QStringLiteral("_cellsXML"), -1, period, -1, bytes);
 }
 
 void ZModflowStreamPackage::ExportToShapefile(const QString& fileName)

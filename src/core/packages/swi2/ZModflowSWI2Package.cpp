@@ -206,7 +206,8 @@ void ZModflowSWI2Package::InitializeData()
 bool ZModflowSWI2Package::CopyLayerData(int, int, int fromLayer, int toLayer)
 {
     setModifiedFlags();
-    QStringList names = {key() + QStringLiteral("_polygonsXML"), key() + QStringLiteral("_polylinesXML"), isourceName()};
+    QStringList names = {key() + QStringLiteral("_polygonsXML"), key() + QStringLiteral("_polylinesXML"),
+                         isourceName()};
     for (int surface = 0; surface < SurfaceCapacity; ++surface)
         names << zetaName(surface);
     const QString id = modelId();

@@ -76,7 +76,8 @@ std::optional<ZModflowWetting::EditRequest> ZModflowWetting::cellEditRequest(Cel
         return inLayer ? requestWith(EditRequest::CurrentCell, m_currentValues.at(i)) : std::nullopt;
     if (place != CellEditPlace::Reset)
         return std::nullopt;
-    std::optional<EditRequest> request = requestWith(EditRequest::Reset, inLayer ? m_currentValues.at(i) : defaultValue());
+    std::optional<EditRequest> request =
+        requestWith(EditRequest::Reset, inLayer ? m_currentValues.at(i) : defaultValue());
     if (request)
         request->withScope = true;
     return request;

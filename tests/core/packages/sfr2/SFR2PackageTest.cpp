@@ -528,7 +528,8 @@ TEST_F(SFR2Import, AModelOfTheProgramsOwnKeepsTheDefaults)
     sfr->fileISTCB2 = ZModflowSFR2Package::kStreamOutputOfOutputControl;
     sfr->WriteSettingsXML();
     QByteArray settings;
-    ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(sfr->modelId(), "ModelData", sfr->key() + "_SettingsXML", settings));
+    ASSERT_TRUE(
+        ModelDataStore::readByteArrayGlobal(sfr->modelId(), "ModelData", sfr->key() + "_SettingsXML", settings));
     for (const char* key : {"Const=", "Dleak=", "FileISTCB2="})
         EXPECT_FALSE(settings.contains(key)) << key;
     EXPECT_FALSE(sfr->keepsStreamOutputUnit());

@@ -321,8 +321,9 @@ TEST_F(FiveLayers, ASpeciesArrayEditedInASectionChangesThatSpeciesOnly)
         ModelDataStore::readDoubleList("m1", "ModelData", "MDT_MT3DSCONC", 3, -1, 1, species1);
         EXPECT_EQ(species1.value(at(1, 4)), 65.0) << rowSection;
         EXPECT_EQ(species0, speciesRow(0, 3)) << "the other species stays";
-        EXPECT_EQ((rowSection ? sconc.rowSectionValues().value(1 + 3 * 3) : sconc.columnSectionValues().value(4 + 3 * 10)),
-                  65.0);
+        EXPECT_EQ(
+            (rowSection ? sconc.rowSectionValues().value(1 + 3 * 3) : sconc.columnSectionValues().value(4 + 3 * 10)),
+            65.0);
         EXPECT_FALSE(workingFile("MDT_MT3DSCONC", 3));
         ASSERT_TRUE(sconc.FinishEdit(ZObjectData::EditEnd::Keep));
         model.packageSet().editingData = nullptr;
