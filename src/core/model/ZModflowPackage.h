@@ -707,7 +707,8 @@ protected:
     int m_sectionColumn = -1;
 
 private:
-    int m_loadedPeriod = -2;  // key of the loaded layer; -2 nothing loaded
+    // The base's state, each field described at its accessor above.
+    int m_loadedPeriod = -2;
     int m_loadedLayer = -2;
     int m_loadedSpecies = -2;
     bool m_periodDependent = false;
@@ -716,6 +717,7 @@ private:
     bool m_notifyCellDataChanged = true;
     bool m_cellDataChangedMark = false;
     bool m_keepDataOnImport = false;
+    // The period statuses kept with the edit's backup and with the copy taken before an import.
     QMap<int, StatusNote> m_periodDataStatusBackup;
     QMap<int, StatusNote> m_periodDataStatusBeforeImport;
     QMap<QString, bool> m_dataArrayNames;
@@ -744,38 +746,26 @@ private:
     QString m_templateFilename;
     QDateTime m_templateBuildDateTime;
     qint32 m_templateStatus = 0;
-    // What the run dialog shows of the operation under way: progressText when set (a line
-    // spelled out by the caller), else the words of progressStep.
     QString m_progressText;
     ProgressStep m_progressStep;
-    // The package's input file is written only while this is set; its writer clears it.
     bool m_rebuildWanted = true;
-    // Not listed by the run dialogs, and the flow packages write nothing while it is set.
     bool m_excludedFromBuild = false;
-    // The visual loads the current data itself when no cells are loaded, and releases them after
-    // drawing while the package is not edited.
     bool m_loadForDrawing = false;
     bool m_unloadAfterDrawing = false;
-    double m_cellDataVersion = 1.0;  // format version of the stored cell lists
+    double m_cellDataVersion = 1.0;
     bool m_modified = false;
-    QList<int> m_dependsOnDataTypes;  // data (XEnum::ModelDataType) whose change outdates the input file
-    // Number of values each polygon and each polyline vertex carries.
+    QList<int> m_dependsOnDataTypes;
     int m_shapeValueCount = 1;
-    // Layer and period of the loaded shapes; -2 none.
     int m_shapesLayer = -2;
     int m_shapesPeriod = -2;
-    // The picked object's text and the global vertex number last picked on the map.
     QString m_pickedText;
     int m_pickedVertex = -1;
     bool m_dataLoaded = false;
-    // The attribute column the next shapefile import reads, as the import dialog's person chose
-    // it; empty: the first. A column the file does not have imports nothing.
     QString m_shapefileColumn;
     // Settings of the extraction along polylines: neighbours of the raster interpolation and the
     // spacing of the points in metres.
     int m_extractionNeighbours = 5;
     int m_extractionResolution = 1;
-    // Cells ModifyData selected in its last call (1) and left alone (0).
     QList<int> m_lastModifiedMarks;
 
     std::unique_ptr<DetachedPackageParts> m_detachedParts;  // only when made without a model

@@ -58,14 +58,9 @@ public:
         // A value the object gives by a getter and takes by a setter (a field it keeps private).
         template <class Value, class Owner, class Arg, class = std::enable_if_t<std::is_base_of_v<Owner, Object>>>
         Setting(const char* key, Value (Owner::*get)() const, void (Owner::*set)(Arg))
-            : m_key(key),
-              m_write(
-                  [get](QXmlStreamWriter& w, const char* k, const Object& o) { RecordXml::write(w, k, (o.*get)()); }),
-              m_read([get, set](const QXmlStreamAttributes& a, const char* k, Object& o) {
-                  std::decay_t<Value> value = (o.*get)();
-                  RecordXml::read(a, k, value);
-                  (o.*set)(value);
-              })
+            : Setting(
+                  key, [get](const Object& o) { return (o.*get)(); },
+                  [set](Object& o, const std::decay_t<Value>& value) { (o.*set)(value); })
         {
         }
         template <class Value, class Owner, class Arg, class Fallback,

@@ -116,7 +116,7 @@ bool ZModflowAquiferPropertyEditWraper::SaveData(int, int layer, int)
     saved = ZModflowUtility::savePolylinesToDBXML(id, kTable, key() + kPolylinesSuffix, layer, -1, -1, polylines)
             && saved;
     for (ZModflowAquiferProperty* m : members) {
-        saved = ModelDataStore::writeDoubleList(id, kTable, m->key(), layer, -1, -1, m->currentValuesToEdit()) && saved;
+        saved = ModelDataStore::writeDoubleList(id, kTable, m->key(), layer, -1, -1, m->currentValues()) && saved;
         if (isModified() && notifiesCellDataChanged()) {
             emit modelNotices().arrayChanged(m->key());
             m->setCellDataChangedMark(true);
@@ -140,16 +140,16 @@ bool ZModflowAquiferPropertyEditWraper::LoadData(int, int layer, int, bool, bool
     }
     const int count = cellCount();
     for (ZModflowAquiferProperty* m : members) {
-        m->currentValuesToEdit().clear();
-        if (!ModelDataStore::readDoubleList(id, kTable, m->key(), layer, -1, -1, m->currentValuesToEdit())
-            || m->currentValuesToEdit().size() != count)
-            m->currentValuesToEdit() = filled(count, m->defaultValue());
+        QList<double> values;
+        if (!ModelDataStore::readDoubleList(id, kTable, m->key(), layer, -1, -1, values) || values.size() != count)
+            values = filled(count, m->defaultValue());
+        m->setCurrentValues(values);
         m->setLoadedLayer(layer);
         m->setLoadedPeriod(-1);
         m->setLoadedSpecies(-1);
     }
     // The menus and the map read the loaded layer of the first member through the wrapper.
-    m_currentValues = members.isEmpty() ? QList<double>() : members.first()->currentValuesToEdit();
+    m_currentValues = members.isEmpty() ? QList<double>() : members.first()->currentValues();
     setLoadedLayer(layer);
     setLoadedPeriod(-1);
     setLoadedSpecies(-1);
@@ -169,9 +169,9 @@ void ZModflowAquiferPropertyEditWraper::InitializeData()
         ZModflowUtility::savePolylinesToDBXML(id, kTable, key() + kPolylinesSuffix, layer, -1, -1, polylines);
     }
     for (ZModflowAquiferProperty* m : members) {
-        m->currentValuesToEdit() = filled(cellCount(), m->defaultValue());
+        m->setCurrentValues(filled(cellCount(), m->defaultValue()));
         for (int layer = 0; layer < layers; ++layer)
-            ModelDataStore::writeDoubleList(id, kTable, m->key(), layer, -1, -1, m->currentValuesToEdit());
+            ModelDataStore::writeDoubleList(id, kTable, m->key(), layer, -1, -1, m->currentValues());
     }
 }
 
@@ -187,10 +187,10 @@ bool ZModflowAquiferPropertyEditWraper::SetCurrentCellValue()
     const int i = grid().GetCurrentCellIndex2D();
     bool changed = false;
     for (ZModflowAquiferProperty* m : members) {
-        if (i < 0 || i >= m->currentValuesToEdit().size() ||
-            !differs(m->currentValuesToEdit().at(i), m->currentCellValue))
+        if (i < 0 || i >= m->currentValues().size() ||
+            !differs(m->currentValues().at(i), m->currentCellValue))
             continue;
-        m->currentValuesToEdit()[i] = m->currentCellValue;
+        m->setCurrentValue(i, m->currentCellValue);
         modelServices().setCellValue(i, currentLayer(), m->currentCellValue, m->key());
         setModified(true);
         m->setModified(true);
@@ -359,7 +359,7 @@ double ZModflowAquiferPropertyEditWraper::GetCellValue(int index3D, int memberIn
     int column = 0, row = 0, layer = 0;
     grid().GetColumnRowLayer(column, row, layer, index3D);
     const int i = grid().GetCellIndex2D(column, row);
-    const QList<double>& values = members.at(memberIndex)->currentValuesToEdit();
+    const QList<double>& values = members.at(memberIndex)->currentValues();
     return i >= 0 && i < values.size() ? values.at(i) : 0.0;
 }
 
@@ -385,17 +385,17 @@ void ZModflowAquiferPropertyEditWraper::SetDataMap(const QMap<QString, QList<dou
         const auto it = map.constFind(m->key());
         if (it == map.constEnd())
             continue;
-        m->currentValuesToEdit() = *it;
+        m->setCurrentValues(*it);
         storeMemberLayer(*m, currentLayer());
     }
     if (!members.isEmpty())
-        m_currentValues = members.first()->currentValuesToEdit();
+        m_currentValues = members.first()->currentValues();
 }
 
 void ZModflowAquiferPropertyEditWraper::storeMemberLayer(ZModflowAquiferProperty& member, int layer)
 {
-    ModelDataStore::writeDoubleList(modelId(), kTable, member.key(), layer, -1, -1, member.currentValuesToEdit());
-    engineFiles().WriteLayerBinaryFile(member.key(), layer, member.currentValuesToEdit());
+    ModelDataStore::writeDoubleList(modelId(), kTable, member.key(), layer, -1, -1, member.currentValues());
+    engineFiles().WriteLayerBinaryFile(member.key(), layer, member.currentValues());
 }
 
 void ZModflowAquiferPropertyEditWraper::UpdateBinaryFile(int layer)
@@ -443,7 +443,7 @@ bool ZModflowAquiferPropertyEditWraper::CopyLayerData(int, int, int fromLayer, i
 void ZModflowAquiferPropertyEditWraper::applyToMember(int which, const QList<cell>& records, int code)
 {
     ZModflowAquiferProperty& m = *members.at(which);
-    if (m.currentValuesToEdit().isEmpty())
+    if (m.currentValues().isEmpty())
         return;
     if (code < 0)
         ShapeValueApplication::applyPolylineRecords(records, which, m.isRealValued(), m.currentValuesToEdit());
@@ -458,7 +458,7 @@ void ZModflowAquiferPropertyEditWraper::applyToMembers(const QList<cell>& record
     for (int i = 0; i < members.size(); ++i)
         applyToMember(i, records, polylines ? -1 : code);
     if (!members.isEmpty())
-        m_currentValues = members.first()->currentValuesToEdit();
+        m_currentValues = members.first()->currentValues();
     setModified(true);
     markProjectChanged();
     emit modelNotices().cellDataChanged(-1);
@@ -510,7 +510,7 @@ void ZModflowAquiferPropertyEditWraper::calculateOnFirst(void (PackageLayerSums:
     (first.*operation)();
     first.polygons = ownPolygons;
     first.polylines = ownPolylines;
-    m_currentValues = first.currentValuesToEdit();
+    m_currentValues = first.currentValues();
     first.setModified(true);
     setModifiedFlags();
     if (notifiesCellDataChanged())
@@ -553,7 +553,7 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
     // The working files hold the values just loaded: decoding each stored layer once.
     for (ZModflowAquiferProperty* m : members) {
         m->setCellDataChangedMark(false);
-        engineFiles().WriteLayerBinaryFile(m->key(), currentLayer(), m->currentValuesToEdit());
+        engineFiles().WriteLayerBinaryFile(m->key(), currentLayer(), m->currentValues());
     }
     DrawPolylines();
     DrawPolygons();
@@ -706,7 +706,7 @@ void ZModflowAquiferPropertyEditWraper::previewShapeEdit(const ArrayValueEdit& e
     applyToMember(which, ZModflowShapeCells(*grid().discretization).GetCellsInPolygon(withValue),
                   ShapeValueApplication::Replace);
     if (which == 0)
-        m_currentValues = members.first()->currentValuesToEdit();
+        m_currentValues = members.first()->currentValues();
 }
 
 void ZModflowAquiferPropertyEditWraper::applyShapeEdit(const ArrayValueEdit& edit)
@@ -758,7 +758,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::currentCellRequ
     const int i = grid().GetCurrentCellIndex2D();
     double shown[2];
     for (int n = 0; n < 2; ++n) {
-        const QList<double>& values = members.at(n)->currentValuesToEdit();
+        const QList<double>& values = members.at(n)->currentValues();
         if (i < 0 || i >= values.size())
             return std::nullopt;
         shown[n] = values.at(i);
@@ -832,15 +832,15 @@ bool ZModflowAquiferPropertyEditWraper::applyRowSectionCell(const ArrayValueEdit
         ZModflowAquiferProperty& m = *members.at(n);
         const double v = edit.fields.at(n).value;
         m.rowSectionCellValue = v;
-        if (layer == currentLayer() && i >= 0 && i < m.currentValuesToEdit().size())
-            m.currentValuesToEdit()[i] = v;
+        if (layer == currentLayer() && i >= 0 && i < m.currentValues().size())
+            m.setCurrentValue(i, v);
         ModelDataStore::updateDoubleValue(modelId(), kTable, m.key(), i, layer, -1, -1, v);
         modelServices().setCellValue(i, layer, v, m.key());
         const int position = column + layer * ncol;
         if (row == sectionRow() && position >= 0 && position < m.rowSectionValues().size())
             m.setRowSectionValue(position, v);
     }
-    m_currentValues = members.first()->currentValuesToEdit();
+    m_currentValues = members.first()->currentValues();
     if (layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
         emit modelNotices().cellDataChanged(index3D);
     return true;
@@ -857,11 +857,11 @@ bool ZModflowAquiferPropertyEditWraper::applyCurrentCell(const ArrayValueEdit& e
         ZModflowAquiferProperty& m = *members.at(n);
         const double typed = edit.fields.at(n).value;
         m.setModified(isModified());
-        m.currentValuesToEdit()[i] = typed;
+        m.setCurrentValue(i, typed);
         m.currentCellValue = typed;
         modelServices().setCellValue(i, currentLayer(), typed, m.key());
     }
-    m_currentValues = members.first()->currentValuesToEdit();
+    m_currentValues = members.first()->currentValues();
     showCurrentCell();
     return true;
 }
@@ -875,7 +875,7 @@ void ZModflowAquiferPropertyEditWraper::applyReset(const ArrayValueEdit& edit)
         ZModflowAquiferProperty& m = *members.at(n);
         const double typed = edit.fields.at(n).value;
         m.currentCellValue = typed;
-        m.currentValuesToEdit() = filled(cellCount(), typed);
+        m.setCurrentValues(filled(cellCount(), typed));
         for (int layer : layers)
             storeMemberLayer(m, layer);
         m.setModified(true);
@@ -884,7 +884,7 @@ void ZModflowAquiferPropertyEditWraper::applyReset(const ArrayValueEdit& edit)
             setCellDataChangedMark(true);
         }
     }
-    m_currentValues = members.first()->currentValuesToEdit();
+    m_currentValues = members.first()->currentValues();
     showCurrentCell();
 }
 
@@ -895,7 +895,7 @@ void ZModflowAquiferPropertyEditWraper::DisplayPolygonStatistics()
     if (!polygon || local < 0 || local >= polygon->points.size() || !grid().discretization
         || members.isEmpty())
         return;
-    members.first()->ShowPolygonStatistics(*polygon, members.first()->currentValuesToEdit());
+    members.first()->ShowPolygonStatistics(*polygon, members.first()->currentValues());
 }
 
 // ---------------------------------------------------------------------------------------------
